@@ -59,6 +59,8 @@ void AlarmManager::AlertTick() {
         AlertTickBody();
     } catch (const std::exception& e) {
         win::LogError("AlarmManager::AlertTick", e.what());
+    } catch (...) {
+        win::LogError("AlarmManager::AlertTick", "unknown exception");
     }
 }
 

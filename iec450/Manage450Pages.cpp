@@ -1,6 +1,7 @@
 // The pages of the IEC 61162-450 handler window: status counters and rates, the log file, the
 // sentences seen, the rejected lines, and the tools.
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -188,6 +189,11 @@ void TManage450Win::TabSheetScanHide() {
 }
 
 void TManage450Win::TabSheetScanResize() { SetScanColumnWidths(); }
+
+bool TManage450Win::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TabSheetScan && event->type() == QEvent::Resize) TabSheetScanResize();
+    return QWidget::eventFilter(watched, event);
+}
 
 void TManage450Win::SetScanColumnWidths() {
     const int widths[] = {38, 54, 28, 58};

@@ -258,6 +258,7 @@ void TManage450Win::BindEvents() {
         }
         activePage_ = index;
     });
+    TabSheetScan->installEventFilter(this);
     connect(sgScan, &vcl::StringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { sgScanMouseDown(button, x, y); });
     sgScan->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {

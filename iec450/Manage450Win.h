@@ -183,6 +183,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A resize of the Available data page fits the grid's last column to the new width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();

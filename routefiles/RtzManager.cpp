@@ -209,7 +209,7 @@ std::string RTZManager::UnzipRTZP(const fs::path& package)
         const win::ZipResult unzipped = win::SafeUnzip(package, TempFolder(), kMaxPackageBytes, {".rtz"});
         if (!unzipped) {
             win::LogError("RTZManager::UnzipRTZP", unzipped.error);
-            Fail(kOp, Format("Unzip failed on '%s'", package.string().c_str()) + " (" + unzipped.error + ")");
+            Fail(kOp, Format("Unzip failed on '%s'", package.string().c_str()));
             return {};
         }
         // The first .rtz in archive order.
@@ -233,7 +233,7 @@ bool RTZManager::ZipRTZP(const fs::path& package, const fs::path& file)
         const win::ZipResult zipped = win::ZipFiles(package, {file});
         if (zipped) return true;
         win::LogError("RTZManager::ZipRTZP", zipped.error);
-        Fail(kOp, Format("Zip failed for '%s', Error code: %d", package.string().c_str(), 1) + " (" + zipped.error + ")");
+        Fail(kOp, Format("Zip failed for '%s', Error code: %d", package.string().c_str(), 1));
     } catch (...) {
         Fail(kOp, "Exception occurred");
     }

@@ -88,8 +88,16 @@ TEST_F(RtzManagerTest, PackageThatUnpacksTooLargeOrFailsLeavesNothingBehind)
     const fs::path bomb = home / "bomb.rtzp";
     ASSERT_TRUE(manager.ZipRTZP(bomb, home.write("route.rtz", huge)));
     ASSERT_LT(fs::file_size(bomb), 1u << 20);
+    // The officer reads the message as it stands; why the package was refused goes to the error log.
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(manager.LoadRTZ(bomb));
-    EXPECT_NE(manager.LastError.find("more than 67108864 bytes"), std::string::npos) << manager.LastError;
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(manager.LastError, "RTZManager::LoadRTZ: Error unzipping file '" + bomb.string() +
+                                     "', Reason: RTZManager::UnzipRTZP: Unzip failed on '" + bomb.string() + "'");
+    EXPECT_NE(log.find("more than 67108864 bytes"), std::string::npos) << log;
+    const fs::path nowhere = home / "no such folder" / "x.rtzp";
+    EXPECT_FALSE(manager.ZipRTZP(nowhere, home / "route.rtz"));
+    EXPECT_EQ(manager.LastError, "RTZManager::ZipRTZP: Zip failed for '" + nowhere.string() + "', Error code: 1");
     EXPECT_FALSE(fs::exists(RTZManager::TempFolder()));
 
     // A package that unpacks but does not hold a route.

@@ -88,11 +88,18 @@ TEST_F(TickTest, AnchorWatchWarningIsReplacedOrEscalatedByTheModeSetting) {
     ASSERT_NE(Find(1283, tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM), nullptr);
     EXPECT_EQ(Find(1283, tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM)->Description, "Anchor watch");
 
-    Make(0, true, true);
-    manager->RaiseAlert(1551, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
-    TickFor(121);
-    ASSERT_NE(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING), nullptr);
-    EXPECT_EQ(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING)->Priority, 3);
+    // In place also with a track-controlling autopilot: only the track-control warnings have an
+    // alarm to be replaced by, so the anchor watch is never ended unanswered.
+    for (const int32_t autopilot : {0, 4}) {
+        SCOPED_TRACE(autopilot);
+        settings.tc_ap_type = autopilot;
+        Make(0, true, true);
+        manager->RaiseAlert(1551, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
+        TickFor(121);
+        ASSERT_NE(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING), nullptr);
+        EXPECT_EQ(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING)->Priority, 3);
+        EXPECT_TRUE(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING)->Active);
+    }
 }
 
 TEST_F(TickTest, TrackControlWarningsAreReplacedByTheirAlarms) {

@@ -7,10 +7,12 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/colours/ColourScheme.h"
 #include "core/frame/FrameDecorator.h"
 #include "core/helpers/NetworkSettings.h"
 #include "core/settings/IniGlobals.h"
@@ -22,6 +24,7 @@
 #include "platform/win/BusMessages.h"
 #include "sentences/input/InputReading.h"
 #include "iec450/test/Iec450TestSupport.h"
+#include "tests/NightColours.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::iec450 {
@@ -311,6 +314,30 @@ TEST_F(WindowFixture, TheSetupProgramsWindowTakesItsNetworkSettingsAndHandsOverS
     EXPECT_TRUE(setup.rows.empty());  // a first press only selects
     w->sgScanMouseDown(Qt::LeftButton, row.center().x(), row.center().y());
     EXPECT_EQ(setup.rows, std::vector<std::string>{"60004 GP0002 HDT"});
+}
+
+// The Setup program's window can be made wider: the "Latest data" column takes the new width.
+TEST_F(WindowFixture, TheLatestDataColumnFollowsTheWidthOfTheAvailableDataPage) {
+    SetupSide setup;
+    w->ServeSetup(setup);
+    w->show();
+    w->PageControlMain->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const auto lastColumnFits = [this] { return w->sgScan->ColWidths(4) == w->sgScan->viewport()->width() - 178 - 5; };
+    ASSERT_TRUE(lastColumnFits());
+    const int before = w->sgScan->ColWidths(4);
+    w->resize(w->width() + 100, w->height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastColumnFits()) << w->sgScan->ColWidths(4) << " of " << w->sgScan->viewport()->width();
+    EXPECT_GT(w->sgScan->ColWidths(4), before);
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        w->grab().save(QString(keep) + "/manage450-scan-day.png");
+        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, ::korvan::test::NightChartColours());
+        QCoreApplication::processEvents();
+        w->grab().save(QString(keep) + "/manage450-scan-night.png");
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
+    }
+    w->hide();
 }
 
 struct MainWindowAt : MainWindowForManage450 {

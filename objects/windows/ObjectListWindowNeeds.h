@@ -52,6 +52,8 @@ public:
     virtual void RouteTaken() = 0;
     // The main window's route confirmation (OK).
     virtual void ConfirmRoute() = 0;
+    // The data transfer panel's choices follow the route in hand and the tool buttons.
+    virtual void UpdateDataCopyOptions() = 0;
     virtual void LayoutPanels() = 0;
     // The route the overlay highlights (0 none) and the one library route (empty none).
     virtual void SetHighlightedRoute(int32_t routeId, const std::string& libraryKey) = 0;

@@ -720,6 +720,7 @@ void TDbObjWindow::AfterImport()
     main_.RouteTaken();
     hide();
     main_.ConfirmRoute();
+    main_.UpdateDataCopyOptions();
 }
 
 void TDbObjWindow::btnExportClick()

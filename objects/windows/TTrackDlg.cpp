@@ -15,6 +15,7 @@
 #include "objects/TDbObj.h"
 #include "objects/windows/CaptionStretch.h"
 #include "objects/windows/DatePickerDays.h"
+#include "platform/vcl/DialogButtonKeys.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/Trace.h"
@@ -137,6 +138,7 @@ TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidge
     btnHide = Place(new QPushButton("Hide", this), "btnHide", 120, 464, 85, 27);
     LastKeyTime = QDateTime::fromMSecsSinceEpoch(0);
     BindEvents();
+    vcl::DialogButtonKeys(*this, btnShow, btnHide);
     for (QWidget* holder : std::initializer_list<QWidget*>{this, gbPrimary, Panel1, gbSecondary, gbTrackConv})
         holder->installEventFilter(this);
     // With the program's own frame its border and caption go around the client area.
@@ -418,7 +420,7 @@ void TTrackDlg::edTrackConvKeyUp() {
     text.remove("NM").replace(',', '.');
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
-    if (!ok) return;
+    if (!ok || !std::isfinite(number)) return;  // "inf" and "nan" read as numbers
     const double x = std::floor(number * 100) / 100;
     const int position = int(std::floor(x * 100 + 0.5));
     if (position < udTrackConv->Min() || position > udTrackConv->Max()) return;

@@ -103,6 +103,8 @@ void MainWindowForObjectListOfForm::RouteTaken()
 
 void MainWindowForObjectListOfForm::ConfirmRoute() { form_.RtOkExecute(nullptr); }
 
+void MainWindowForObjectListOfForm::UpdateDataCopyOptions() { form_.UpdateDataCopyOptions(); }
+
 void MainWindowForObjectListOfForm::LayoutPanels() { form_.LayoutPanels(); }
 
 void MainWindowForObjectListOfForm::SetHighlightedRoute(int32_t routeId, const std::string& libraryKey)

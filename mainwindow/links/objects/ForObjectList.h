@@ -40,6 +40,7 @@ public:
     void ReleaseRouteToolButtons() override;
     void RouteTaken() override;
     void ConfirmRoute() override;
+    void UpdateDataCopyOptions() override;
     void LayoutPanels() override;
     void SetHighlightedRoute(int32_t routeId, const std::string& libraryKey) override;
     void ShowTrack(int32_t id) override;

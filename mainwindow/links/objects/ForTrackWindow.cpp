@@ -69,6 +69,7 @@ void MainWindowForTrackWindowOfForm::SetTrackDeleteMode()
 void MainWindowForTrackWindowOfForm::ClearOwnTrackRing()
 {
     for (core::TrackPoint& p : core::SettingsBlock.OwnTrackRing) p = {};
+    core::SettingsBlock.track_ring_index = 0;  // the next point starts the ring again
     loop::RequestFullRedraw();
 }
 

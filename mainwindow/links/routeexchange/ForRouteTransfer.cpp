@@ -78,7 +78,6 @@ void RouteTransferOfWindow::RequestRouteActivation(int lowestWaypointIndex) {
 void RouteTransferOfWindow::RouteImported() {
     if (form_.RouteBar != nullptr && form_.RouteBar->isHidden()) form_.RouteExecute(nullptr);
     if (objects::TDbObjWindow* store = ObjectStoreWindow(form_)) store->AfterImport();
-    form_.UpdateDataCopyOptions();
     loop::RequestRouteMonitoringStart();  // the route set up again, as a chosen route is
     loop::RequestOverlayRepaint();
 }

@@ -236,6 +236,25 @@ TEST_F(PastTracksStartupTest, TheWindowsTrackChoicesReachTheOwnTrackRecording)
     EXPECT_TRUE(link.TrackSettings().trackButtonDown);
 }
 
+// With the secondary position shown, switching the secondary track empties the own-ship track
+// ring: every point and the place of the next one, which the settings file keeps.
+TEST_F(PastTracksStartupTest, SwitchingTheSecondaryTrackEmptiesTheOwnTrackRing)
+{
+    StartOverTheTrackView();
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    core::SettingsBlock_typ& block = core::SettingsBlock;
+    for (const uint8_t shown : {0, 1}) {
+        SCOPED_TRACE(shown ? "secondary position shown" : "secondary position not shown");
+        block.ship_pos2_show = shown;
+        block.track_ring_index = 37;
+        block.OwnTrackRing[36] = {kCentre.lon, kCentre.lat, 900, 120, 1700000000};
+        dlg.ckVisible2->click();
+        EXPECT_EQ(block.track_ring_index, shown ? 0 : 37);
+        EXPECT_EQ(block.OwnTrackRing[36].lat, shown ? 0 : kCentre.lat);
+    }
+}
+
 // The data copy of what the display shows offers the past tracks while the Track buttons are
 // down: "Hide" releases them and the copy's choices follow at once.
 TEST_F(PastTracksStartupTest, HidingThePastTracksTakesThemOutOfTheDataCopyOfWhatIsShown)

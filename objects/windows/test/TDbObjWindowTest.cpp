@@ -54,6 +54,7 @@ struct FakeMainWindow final : MainWindowForObjectList {
     void ReleaseRouteToolButtons() override { ++released; }
     void RouteTaken() override { ++taken; }
     void ConfirmRoute() override { ++confirmed; }
+    void UpdateDataCopyOptions() override {}
     void LayoutPanels() override {}
     void SetHighlightedRoute(int32_t id, const std::string&) override { highlighted = id; }
     void ShowTrack(int32_t id) override { shownTrack = id; }

@@ -117,6 +117,21 @@ TEST_F(TTrackDlgTest, ButtonsRaiseToolsAndHide) {
     dlg->hide();
 }
 
+// Return presses "Show" and Escape "Hide", as the window's default and cancel buttons.
+TEST_F(TTrackDlgTest, ReturnShowsAndEscapeHides) {
+    db->ShownObjectList[0] = 1001;
+    dlg->show();
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    EXPECT_EQ(main.buttons, 1);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(db->ShownObjectList[0], 1001);
+    dlg->show();
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_EQ(main.buttons, 0);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(db->ShownObjectList[0], 0);
+}
+
 TEST_F(TTrackDlgTest, SoundingsOptionTurnsTheConversionIntoTheExport) {
     main.soundings = true;
     core::SettingsBlock.pres_mode = 0;
