@@ -12,6 +12,7 @@
 #include "core/frame/FrameDecorator.h"
 #include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/OwnTrackRingEmpty.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "iec450/Manage450Win.h"
@@ -38,10 +39,7 @@ using vcl::Place;
 
 TSetupPort* SetupPort() { return g_window; }
 
-void EmptyOwnTrack() {
-    core::SettingsBlock.track_ring_index = 0;
-    for (core::TrackPoint& point : core::SettingsBlock.OwnTrackRing) point.lat = 0;
-}
+void EmptyOwnTrack() { core::EmptyOwnTrackRing(core::SettingsBlock); }
 
 TSetupPort::TSetupPort(QWidget* parent) : QWidget(parent) {
     setObjectName("SetupPort");

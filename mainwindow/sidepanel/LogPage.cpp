@@ -12,6 +12,7 @@
 #include "alerts/AlarmManager.h"
 #include "chartmanager/Noticemanager.h"
 #include "core/AlertType.h"
+#include "core/settings/OwnTrackRingEmpty.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/replay/ForReplay.h"
 #include "mainwindow/links/objects/ForTextWindow.h"
@@ -177,9 +178,7 @@ void LogPage::btnReplayClick(QObject*)
     const bool down = btnReplay->isChecked();
     ClearTargetsForReplay();
     // The own track of the live voyage goes.
-    core::SettingsBlock_typ& block = core::SettingsBlock;
-    for (core::TrackPoint& point : block.OwnTrackRing) point.lon = 0;
-    block.track_ring_index = 0;
+    core::EmptyOwnTrackRing(core::SettingsBlock);
 
     // The replay window shows while the button is down; releasing it ends the replay.
     replayActive_ = down;

@@ -5,6 +5,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
+#include "core/settings/OwnTrackRingEmpty.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
@@ -68,8 +69,7 @@ void MainWindowForTrackWindowOfForm::SetTrackDeleteMode()
 
 void MainWindowForTrackWindowOfForm::ClearOwnTrackRing()
 {
-    for (core::TrackPoint& p : core::SettingsBlock.OwnTrackRing) p = {};
-    core::SettingsBlock.track_ring_index = 0;  // the next point starts the ring again
+    core::EmptyOwnTrackRing(core::SettingsBlock);  // the next point starts the ring again
     loop::RequestFullRedraw();
 }
 

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "alerts/AlarmManager.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/links/objects/ForTextWindow.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/StartPosition.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
@@ -239,9 +241,17 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
     const size_t before = messages->Count();
     ASSERT_GT(before, 0u);
     form.pnDR->show();
+    // The live voyage's own track, a point of which the next start would begin from.
+    core::SettingsBlock.OwnTrackRing[0] = {ce::geo::deg2nrm(10.5), ce::geo::latDeg2nrm(59.5), 900, 120, 1700000000};
+    core::SettingsBlock.OwnTrackRing[1] = core::SettingsBlock.OwnTrackRing[0];
+    core::SettingsBlock.track_ring_index = 2;
+    ASSERT_TRUE(OwnShipStartPosition());
 
     page.btnReplay->click();
     EXPECT_TRUE(page.ReplayActive());
+    EXPECT_EQ(core::SettingsBlock.track_ring_index, 0);
+    EXPECT_FALSE(OwnShipStartPosition()) << "no point of the emptied track stands on the prime meridian";
+    for (const core::TrackPoint& p : core::SettingsBlock.OwnTrackRing) ASSERT_EQ(p.lat, 0) << "the chart draws no point of it";
     ASSERT_NE(sentences::ConnectedSentenceNeeds().window, nullptr);
     EXPECT_TRUE(sentences::ConnectedSentenceNeeds().window->ReplayActive()) << "live sentences wait";
     for (const alerts::TAlarm& a : alarms->Alerts())
