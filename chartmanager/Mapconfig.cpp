@@ -1,12 +1,12 @@
 #include "chartmanager/Mapconfig.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "chartview/MapView.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/IniValues.h"
 #include "viewinggroups/DisplaySettings.h"
 #include "viewinggroups/ObjectClassFilter.h"
 #include "viewinggroups/ViewingGroup.h"
@@ -43,13 +43,6 @@ void SwitchGroup(TMapViewingGroup& tree, int32_t group, bool on)
         tree.SetVisible(group, true, true);
     else
         tree.Hide(group, true, true);
-}
-
-std::string FormatDouble(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
 }
 
 struct Row {
@@ -160,7 +153,7 @@ bool TMapConfigValue::Save(korvan::win::IniFile* ini, const std::string& section
         switch (ValueKind) {
         case kValueToggle: return ini->WriteString(section, IniKey, BoolValue ? "1" : "0").ok;
         case kValueInt: return ini->WriteString(section, IniKey, std::to_string(IntValue)).ok;
-        default: return ini->WriteString(section, IniKey, FormatDouble(FloatValue)).ok;
+        default: return ini->WriteString(section, IniKey, korvan::win::FormatIniFloat15(FloatValue)).ok;
         }
     } catch (const std::exception&) {
         return false;

@@ -9,6 +9,7 @@
 
 #include "chartmanager/Mapconfig.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/IniValues.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -34,13 +35,6 @@ std::string Lower(std::string text)
 
 bool Is(const UserSettingsRow& row, const char* key) { return std::string_view(row.key) == key; }
 
-std::string FormatFloat(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
-
 // A number kept in the setting's own width: only its low bits.
 int32_t ToWidth(int64_t value, int widthBits)
 {
@@ -60,7 +54,7 @@ void WriteRow(korvan::win::IniFile& ini, const UserSettingsRow& row, const UserV
     else if (const auto* i = std::get_if<int32_t>(&value))
         text = std::to_string(*i);
     else
-        text = FormatFloat(std::get<double>(value));
+        text = korvan::win::FormatIniFloat15(std::get<double>(value));
     if (const auto result = ini.WriteString(row.section, row.key, text); !result) throw std::runtime_error(result.error);
 }
 

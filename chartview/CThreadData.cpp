@@ -1,6 +1,7 @@
 #include "chartview/CThreadData.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <chrono>
@@ -48,13 +49,19 @@ bool CThreadData::StopThread()
     if (!thread_.joinable()) return false;
     const QCoreApplication* app = QCoreApplication::instance();
     if (app != nullptr && QThread::currentThread() == app->thread()) {
+        // The window thread goes on handling events after 10 s too: a worker that waits for it
+        // would otherwise never end. Input is left queued: a click must not reach a view while
+        // its worker is being stopped.
         const QDeadlineTimer deadline(kStopWaitMs);
-        while (!ended_.load() && !deadline.hasExpired()) {
+        bool told = false;
+        while (!ended_.load()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (!told && deadline.hasExpired()) {
+                korvan::win::Trace("CThreadData::StopThread", "the worker still runs after 10 s; waiting for it to end");
+                told = true;
+            }
             if (!ended_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        if (!ended_.load())
-            korvan::win::Trace("CThreadData::StopThread", "the worker still runs after 10 s; waiting for it to end");
         // The events served meanwhile may have started the worker again (a check asked for by a
         // timer): that one is told to stop as well before it is waited for.
         running_.store(false);

@@ -3,9 +3,9 @@
 // wake event that starts signalled (so the first wait returns at once) and the wait period.
 // The body runs at the lowest thread priority. StopThread clears the running flag, wakes the
 // body and waits for it to end after the pass it is in: on the window thread it goes on
-// handling the events posted to it meanwhile (a body may wait for the window thread), in waits
-// of up to 10 s each; a body still running after them is logged and waited for, since it uses
-// what its owner is about to free.
+// handling the events posted to it meanwhile (a body may wait for the window thread); a body
+// still running after 10 s is logged and waited for, the window thread still handling events,
+// since it uses what its owner is about to free.
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <string>
+#include <variant>
 #include <map>
 #include <stdexcept>
 
@@ -147,4 +150,32 @@ TEST_F(UserSettingsTest, SavingOverAFileKeepsWhatItDoesNotWrite)
     EXPECT_EQ(ini.ReadString("Mine", "keep", ""), "1");
     EXPECT_EQ(ini.ReadString("MenuSetup", "own", ""), "x");
     EXPECT_EQ(ini.ReadString("MenuSetup", "hints", ""), "0");
+}
+
+// A locale with a decimal comma (the program takes the system's) changes nothing in the file:
+// its numbers are written with the point that the reader takes. Needs such a locale installed.
+TEST_F(UserSettingsTest, NumbersKeepTheirPointUnderADecimalCommaLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"nb_NO.UTF-8", "nb_NO.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            comma = name;
+            break;
+        }
+    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma here";
+    FakeWindow saved;
+    saved.values["Setup/track_select_last_num_days"] = 2.5;
+    ActiveMapConfig().SetDouble(kKeyDeepContour, 45.5);
+    const auto file = UserSettingsFolder() / WithSettingsExtension("comma");
+    const bool written = SaveUserSettings(file, saved);
+    SetUp();
+    FakeWindow loaded;
+    loaded.values["Setup/track_select_last_num_days"] = 1.0;
+    const bool read = LoadUserSettings(file, loaded);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_TRUE(written && read) << comma;
+    EXPECT_EQ(korvan::win::IniFile(file).ReadString("Setup", "track_select_last_num_days", ""), "2.5");
+    EXPECT_EQ(std::get<double>(loaded.values["Setup/track_select_last_num_days"]), 2.5);
+    EXPECT_EQ(ActiveMapConfig().GetDouble(kKeyDeepContour), 45.5);
 }

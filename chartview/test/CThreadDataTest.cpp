@@ -53,5 +53,24 @@ TEST(CThreadDataRecord, AStopOnTheWindowThreadHandlesWhatTheWorkerPostsToIt)
     EXPECT_LT(t.elapsed(), 5000);
 }
 
+// A worker that asks the window thread for something only after 10 s of stopping still gets
+// its answer: the stop never waits for it without handling the window thread's events.
+TEST(CThreadDataRecord, AStopGoesOnHandlingEventsForAWorkerLongerThanTenSeconds)
+{
+    CThreadData record;
+    QObject windowThreadContext;
+    std::atomic<bool> answered{false};
+    ASSERT_TRUE(record.StartThread([&] {
+        while (record.running()) QThread::msleep(1);
+        QThread::msleep(10500);
+        QMetaObject::invokeMethod(&windowThreadContext, [&] { answered = true; }, Qt::QueuedConnection);
+        QElapsedTimer t;
+        t.start();
+        while (!answered && t.elapsed() < 15000) QThread::msleep(1);
+    }));
+    EXPECT_TRUE(record.StopThread());
+    EXPECT_TRUE(answered.load());
+}
+
 }  // namespace
 }  // namespace korvan::chartview::test

@@ -138,6 +138,8 @@ bool TDefaultsWin::eventFilter(QObject* watched, QEvent* event)
 void TDefaultsWin::showEvent(QShowEvent* event)
 {
     setWindowTitle(pcMain->currentWidget() == tsDefault ? "Default control settings" : "Load/save user control settings");
+    // Placed from the main window's own origin rather than the screen's: the same place for the
+    // maximised main window, and on the main window's screen where there are several.
     const QPoint origin = form_.mapToGlobal(QPoint(0, 0));
     const int mapPanelWidth = form_.MapPanel != nullptr ? form_.MapPanel->width() : form_.width();
     move(origin.x() + mapPanelWidth / 2 - width() / 2, origin.y() + form_.height() - height());

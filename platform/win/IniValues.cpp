@@ -65,6 +65,12 @@ std::string FormatIniFloat(double value) {
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+std::string FormatIniFloat15(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
 std::optional<double> ParseIniDateTime(std::string_view text) {
     const std::string_view s = TrimBlanks(text);
     // Fixed positions: yyyy-mm-dd hh:nn:ss

@@ -16,6 +16,9 @@ std::optional<int> ParseIniInteger(std::string_view text);
 std::optional<double> ParseIniFloat(std::string_view text);
 // The shortest text that reads back to the same value.
 std::string FormatIniFloat(double value);
+// The general form with up to 15 significant digits ("%.15g"), with a decimal point whatever
+// the locale, so that ParseIniFloat reads it.
+std::string FormatIniFloat15(double value);
 
 // "yyyy-mm-dd hh:nn:ss" <-> OLE date (days since 1899-12-30, the time of day as the fraction;
 // before that day the integer part counts back while the fraction still runs forward).
