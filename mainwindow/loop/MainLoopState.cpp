@@ -4,6 +4,10 @@ namespace korvan::mainwindow::loop {
 
 MainLoopState MainLoop;
 
-void ResetMainLoopState() { MainLoop = MainLoopState{}; }
+void ResetMainLoopState()
+{
+    MainLoop = MainLoopState{};
+    core::AlertUpdatePending = false;
+}
 
 }  // namespace korvan::mainwindow::loop

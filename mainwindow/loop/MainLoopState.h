@@ -7,12 +7,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "core/helpers/ManagerCallbacks.h"
+
 namespace korvan::mainwindow::loop {
 
 // One byte per request, 1 while it waits. The step of the pass that serves each is given.
 struct TickRequests {
     uint8_t dangerResultsReady = 0;      // 3: the overview view's danger check finished
-    uint8_t alertDisplayRefresh = 0;     // 3: the alert list changed
     uint8_t toolbarRecolour = 0;         // 4: set by the pass itself after a colour-scheme change
     uint8_t chartSetListRefresh = 0;     // 5: chart manager and main view events
     uint8_t viewChanged = 0;             // 7: main view event, decoder, chart update panel
@@ -82,7 +83,9 @@ void ResetMainLoopState();
 inline void RequestDangerResults() { MainLoop.requests.dangerResultsReady = 1; }
 // The danger results were handed on: the mariner danger look-ahead runs on this pass.
 inline void RequestMarinerDangerLookAhead() { MainLoop.requests.marinerDangerLookAhead = 1; }
-inline void RequestAlertDisplayRefresh() { MainLoop.requests.alertDisplayRefresh = 1; }
+// The alert list changed: the alert manager's own request (core::AlertUpdatePending), which the
+// pass serves at step 3, after the danger results it may have raised.
+inline void RequestAlertDisplayRefresh() { core::AlertUpdatePending = true; }
 inline void RequestChartSetListRefresh() { MainLoop.requests.chartSetListRefresh = 1; }
 inline void RequestViewChanged() { MainLoop.requests.viewChanged = 1; }
 inline void RequestOverlayRepaint() { MainLoop.requests.overlayRepaint = 1; }

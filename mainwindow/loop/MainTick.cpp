@@ -1,6 +1,7 @@
 #include "mainwindow/loop/MainTick.h"
 
 #include "core/helpers/AlertDisplay.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ownship/DepthText.h"
 #include "mainwindow/ownship/OwnShipCadence.h"
@@ -50,7 +51,7 @@ void ServeDisplayRequests(MainLoopState& state, const MainTickNeeds& needs)
 
     // The handler asks for the mariner danger look-ahead itself once it has handed the results on.
     if (Take(rq.dangerResultsReady)) needs.chart->HandleDangerResults();
-    if (Take(rq.alertDisplayRefresh)) needs.window->RefreshAlertDisplay();
+    if (core::AlertUpdatePending.exchange(false)) needs.window->RefreshAlertDisplay();
     if (Take(rq.toolbarRecolour)) needs.window->RecolourToolbar();
     if (Take(rq.chartSetListRefresh)) needs.window->RefreshChartSetList();
     needs.chart->PollTimeZeroLink();

@@ -39,6 +39,8 @@ constexpr int kRouteRecheckSeconds = 3;
 constexpr int kRouteMarkedSeconds = 1;
 constexpr int kHarbourContourMax = 1000;  // metres
 constexpr int kNotSaved = -1;
+// The changed settings are applied (and saved soon after) on the next second.
+constexpr int kSettingsApplySeconds = 1;
 
 QString MetresText(int metres) { return QString::asprintf(" %d m", metres); }
 
@@ -117,7 +119,7 @@ void TForm1::udSafetyContourChangingEx(QObject*, bool&, int value, vcl::UpDownDi
         if (!Standby.on) edSafetyDepth->setText(MetresText(b.safety));
     }
     if (!Standby.on) RouteRecheckCountdown = kRouteRecheckSeconds;
-    RequestApplyDisplaySettings();
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
     if (value != harbour) ckNoAlarm->setChecked(false);
 }
 
@@ -130,7 +132,7 @@ void TForm1::udSafetyDepthChangingEx(QObject*, bool&, int value, vcl::UpDownDire
     // In standby the routes are checked against the safety depth: both are marked at once, and
     // checked on the next second (a held up-down starts one check a second, not one a step).
     if (Standby.on) RouteRecheckCountdown = kRouteMarkedSeconds;
-    RequestApplyDisplaySettings();
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
 }
 
 void TForm1::ckNoAlarmClick(QObject*)
@@ -198,7 +200,7 @@ void TForm1::ckNoAlarmClick(QObject*)
         LayoutPanels();
         if (MainView) MainView->SetNoAlarmMode(false);
     }
-    RequestApplyDisplaySettings();
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
 }
 
 void TForm1::CountDownRouteRecheck()

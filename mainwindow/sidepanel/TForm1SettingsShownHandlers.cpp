@@ -41,11 +41,12 @@ constexpr double kVolumeStep = 0.25;         // of the sound range per alarm vol
 constexpr int kKeypadLevelOffset = 3;        // the keypad's level of volume step 0
 constexpr double kDangerCheckMinSpeedKnots = 0.2;
 
-// A choice of the operator is applied with the other settings shortly; while the settings
-// stage shows the stored choices, it applies them itself.
+// A choice of the operator is applied with the other settings on the next second, and saved
+// soon after; while the settings stage shows the stored choices, it applies them itself.
 void ApplyChangedSettingsSoon(TForm1& form)
 {
-    if (core::StartupComplete) form.RequestApplyDisplaySettings();
+    constexpr int kSettingsApplySeconds = 1;
+    if (core::StartupComplete) form.StartSettingsApplyCountdown(kSettingsApplySeconds);
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ChartSetList.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -109,7 +110,7 @@ void WindowControlsForTick::FenceCursor()
     if (pos.x() > limit) QCursor::setPos(limit, pos.y());
 }
 
-void WindowControlsForTick::RefreshAlertDisplay() { form_.PaintAlertIndicator(); }
+void WindowControlsForTick::RefreshAlertDisplay() { core::UpdateAlertDisplay(); }
 
 // The scheme change already recoloured the pictures through its listener; this finds them done
 // unless a scheme was set without one.

@@ -5,7 +5,6 @@
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
 #include "chartmanager/Objinspctor.h"
-#include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -57,9 +56,6 @@ void TForm1::iTimers1Timer1(QObject*)
     if (core::ChartSetListPending.exchange(false)) loop::RequestChartSetListRefresh();
     // The radar overlay lost its radar: the overlay buttons go up and the overlay off.
     if (core::RadarOverlayLost.exchange(false)) loop::RequestRadarOverlayOff();
-    // The alert manager changed alerts inside a batch (the chart danger alerts): the alert
-    // display follows on this pass.
-    if (core::AlertUpdatePending.exchange(false)) core::UpdateAlertDisplay();
     // The overview view's own-ship danger check finished a pass (reported on its worker).
     if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
     if (inputs.MainLoopEnabled) PublishTargetInputs(*this);

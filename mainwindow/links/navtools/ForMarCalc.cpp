@@ -115,7 +115,9 @@ std::optional<int> MarCalcOfWindow::LopCursor(QPoint mouse) const
                               std::abs(mouse.y() - a->y()) <= navtools::marcalc::kLopPickPixels;
         if (onAnchor || (page.ExtendLops() && navtools::marcalc::IsNearLopLine(mouse, *f, *a))) return loop::kCursorHook;
     }
-    return std::nullopt;
+    // Waiting for the click that picks a line: the arrow (which the chart shows as the drag
+    // cursor unless a route is being edited).
+    return loop::kCursorArrow;
 }
 
 void MarCalcOfWindow::OwnShipUpdated()

@@ -42,8 +42,9 @@ public:
     // The pick tools closed: "Select EP for DR" goes up with them.
     void PickToolsClosed();
     // The chart cursor while the LOP page picks and moves LOPs: the drag cursor with a LOP in
-    // hand, the pick cursor over a bearing LOP's anchor (or, with "Extend LOPs", its line);
-    // none otherwise. `mouse` in chart client pixels.
+    // hand, the pick cursor over a bearing LOP's anchor (or, with "Extend LOPs", its line),
+    // the arrow elsewhere; none while the page neither picks nor moves. `mouse` in chart client
+    // pixels.
     std::optional<int> LopCursor(QPoint mouse) const;
     // One pass of the own-ship update ran: the lines of position age while own ship is known.
     void OwnShipUpdated();

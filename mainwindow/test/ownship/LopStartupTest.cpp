@@ -162,7 +162,7 @@ TEST_F(LopStartupTest, ReAnchorPicksALopByItsAnchorAndTheNextClickMovesIt)
     calc->btnReAnchor2->click();
     MarCalcOfWindow& window = *CompositionRoot::MarCalcOf(*form);
     EXPECT_EQ(window.LopCursor(QPoint(305, 296)), loop::kCursorHook);
-    EXPECT_EQ(window.LopCursor(QPoint(400, 300)), std::nullopt);
+    EXPECT_EQ(window.LopCursor(QPoint(400, 300)), loop::kCursorArrow) << "away from every line: the arrow, not the cross-hair";
     Click(QPoint(305, 296));
     EXPECT_EQ(calc->SelectedLop, 0);
     EXPECT_EQ(window.LopCursor(QPoint(305, 296)), loop::kCursorDrag);

@@ -226,6 +226,42 @@ TEST_F(SidePagesTest, ChoicesActOnTheChartViewsAndTheOverlay)
     EXPECT_EQ(core::SettingsBlock.shipoutline != 0, form.ckShipoutline->isChecked());
 }
 
+// A choice on the target or the safety page is applied with the other settings on the next
+// second, which then has the settings saved shortly after.
+TEST_F(SidePagesTest, TargetAndSafetyChoicesAreAppliedOnTheNextSecondAndSaved)
+{
+    TForm1 form;
+    FirstTick(form);
+    const auto choose = [](QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    bool allow = true;
+    const struct {
+        const char* legend;
+        std::function<void()> act;
+    } choices[] = {
+        {"sleeping range", [&] { choose(form.cmbAisRange, 3); }},
+        {"class B range", [&] { form.ckAisClassB->click(); }},
+        {"activation range", [&] { choose(form.cmbAisActive, 2); }},
+        {"past track", [&] { choose(form.cmbAisTrack, 13); }},
+        {"safety contour", [&] { form.udSafetyContourChangingEx(nullptr, allow, 40, vcl::UpDownDirection::None); }},
+        {"safety depth", [&] { form.udSafetyDepthChangingEx(nullptr, allow, 20, vcl::UpDownDirection::None); }},
+        {"standby on", [&] { form.ckNoAlarm->setChecked(true); }},
+        {"standby off", [&] { form.ckNoAlarm->setChecked(false); }},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.legend);
+        form.SettingsApplyCountdown->stop();
+        c.act();
+        EXPECT_TRUE(form.SettingsApplyCountdown->isActive());
+        EXPECT_EQ(form.SettingsApplyCountdown->interval(), 1000);
+    }
+    form.SaveSettingsCountdown = 0;
+    ASSERT_TRUE(WaitFor([&] { return !form.SettingsApplyCountdown->isActive(); }, 5000));
+    EXPECT_EQ(form.SaveSettingsCountdown, TForm1::kSettingsSaveDelaySeconds);
+}
+
 // The course vector's time chosen on the setup page is the time own ship's vector, the targets'
 // vectors and the AIS vessel watch look ahead: the minutes of the chosen item, not its place.
 TEST_F(SidePagesTest, TheChosenCourseVectorTimeIsTheVectorsMinutes)

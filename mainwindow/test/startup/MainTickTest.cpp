@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
@@ -74,7 +75,10 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     void HandleDangerResults() override
     {
         Note("danger results");
-        if (dangerResultsHandedOn) RequestMarinerDangerLookAhead();  // its danger-list refresh
+        if (dangerResultsHandedOn) {
+            core::AlertUpdatePending = true;  // the alert manager took them in one batch
+            RequestMarinerDangerLookAhead();  // its danger-list refresh
+        }
     }
     void PollTimeZeroLink() override {}
     void ChartViewChanged() override { Note("view changed"); }
@@ -158,6 +162,7 @@ TEST_F(MainTick, NothingHappensWhileTheMainLoopIsDisabled)
     for (int n = 0; n < 30; ++n) Pass();
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_EQ(MainLoop.requests.viewChanged, 1);
+    EXPECT_TRUE(core::AlertUpdatePending) << "the alert display waits for the main loop";
     EXPECT_EQ(core::NetworkChannelTexts[0].text, "$HEHDT,10.0,T*2C\r\n");  // keeps accumulating
     EXPECT_EQ(MainLoop.counters.ownShipUpdateCountdown, TickCounters::kOwnShipStart);
     EXPECT_FALSE(MainLoop.counters.aliveFlag);
@@ -222,11 +227,11 @@ TEST_F(MainTick, ARemotePictureRequestLeavesTheOperatorsViewChangesServed)
     EXPECT_EQ(MainLoop.requests.viewChanged, 0);
 }
 
-TEST_F(MainTick, DangerResultsRunTheLookAheadInTheSamePass)
+TEST_F(MainTick, DangerResultsRunTheAlertDisplayAndTheLookAheadInTheSamePass)
 {
     RequestDangerResults();
     Pass();
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"danger results", "look-ahead"}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"danger results", "alerts", "look-ahead"}));
     Pass();
     EXPECT_EQ(rec.Count("look-ahead"), 1);
 
