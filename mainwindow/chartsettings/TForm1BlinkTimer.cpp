@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -46,7 +47,7 @@ constexpr chartmanager::IndicatorColours kIndicatorColoursAtNight{
 };
 constexpr char kIndicatorFont[] = "Haettenschweiler";
 constexpr int kIndicatorPointSize = 15;
-constexpr int kIndicatorIconMargin = 2;  // pixels left of the alert icon
+constexpr QPoint kIndicatorIconAt{2, 11};  // the alert icon's top left corner
 
 }  // namespace
 
@@ -59,6 +60,8 @@ void TForm1::iThreadTimers1Timer2(QObject*)
 
 void TForm1::PaintAlertIndicator()
 {
+    // The indicator shows the alert list's icons: nothing to paint before the list exists.
+    if (AlarmList == nullptr) return;
     const int32_t priority = core::TopAlertPriority, state = core::TopAlertStateCode;
     if (priority == 0 || state == 0) {
         imgNotice->hide();
@@ -84,11 +87,8 @@ void TForm1::PaintAlertIndicator()
         text = core::ToQColor(colours.text);
     }
     // The alert list's icon of the alert's priority and state, at the left of the indicator.
-    if (AlarmList) {
-        const int icon = AlarmList->GetImageIndex(priority, state);
-        if (icon >= 0 && icon < alerts::kAlertIconCount)
-            AlarmList->ImageList1.Draw(painter, kIndicatorIconMargin, (image.height() - alerts::kAlertIconSize) / 2, icon);
-    }
+    const int icon = AlarmList->GetImageIndex(priority, state);
+    if (icon >= 0 && icon < alerts::kAlertIconCount) AlarmList->ImageList1.Draw(painter, kIndicatorIconAt.x(), kIndicatorIconAt.y(), icon);
     QFont font(kIndicatorFont);
     font.setPointSize(kIndicatorPointSize);
     painter.setFont(font);

@@ -276,6 +276,7 @@ void TForm1::CreateSidePanel()
     Notice->setAttribute(Qt::WA_OpaquePaintEvent);
     Notice->SetAlignment(vcl::TextAlign::Left);
     Notice->setGeometry(0, kClientHeight - kNoticeHeight, kMainPanelWidth, kNoticeHeight);
+    Notice->setToolTip(QStringLiteral("Help / message area"));
     imgNotice = Named(new QLabel(Notice), "imgNotice");
     imgNotice->setGeometry(Notice->rect());
     imgNotice->hide();

@@ -272,6 +272,7 @@ TEST_F(ChartDisplayTest, TheBlinkTimerPaintsTheAlertIndicatorAndAddsUpTheDistanc
     FirstTick(form);
     form.Notice->setGeometry(0, 0, 200, 40);
     form.Notice->show();
+    EXPECT_EQ(form.Notice->toolTip(), "Help / message area");
 
     core::TopAlertPriority = 3;
     core::TopAlertStateCode = 5;

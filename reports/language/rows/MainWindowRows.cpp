@@ -46,7 +46,7 @@ constexpr LanguageRow kRows[] = {
     kNmea.Hint("h9", "WindPanel", ""),
     kNmea.Hint("h11", "udMiniSpeed", ""),
     kNmea.Hint("h11", "edMiniSpeed", ""),
-    kNmea.Hint("h12", "Notice", ""),
+    kNmea.Hint("h12", "Notice", "Help / message area"),
     kNmea.Caption("13", "txAlert", "Alerts"),
     kNmea.Caption("14", "btnAlert", "Show"),
     kNmea.Hint("h14", "btnAlert", "Alert list"),
