@@ -1163,7 +1163,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     if (!oneView) return whole();
     const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
     korvan::threads::PartPool& pool = store::frameThreads();
-    const size_t threads = std::min({pool.threads(), runs, std::max<size_t>(2, rows.size() / kRowsPerReadThread)});
+    const size_t threads = std::min({pool.threads(), runs, std::max<size_t>(2, rowWork_.threadsWorth(rows, kRowsPerReadThread))});
     if (threads < 2) return whole();
     // The runs are cut to about equal work by the sizes of the rows read before; as their work
     // still differs, each thread takes the next run to be read when it is done with one. A thread

@@ -216,7 +216,8 @@ public:
                             const ObjectVisitor& visit);
     // The objects forEachObjectIn(cover, displayScale, &dataSet, ...) hands, in its order, split
     // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once,
-    // one for each kRowsPerReadThread rows and two at least (the caller's and the frame threads,
+    // one for each kRowsPerReadThread rows but no more than their foretold work is worth
+    // (RowWork::threadsWorth), and two at least (the caller's and the frame threads,
     // store/FrameThreads.h), each thread through a
     // connection of its own and taking the next run when it is done with one (the runs cut and
     // begun by the sizes of the rows the reads before met, store/RowWork.h): visit(run, object)
@@ -261,7 +262,8 @@ public:
     // number makes little difference.
     static constexpr size_t kReadThreads = 10;
     // Each thread more costs processor time (its connection's view, its share of the caller's
-    // work, every core at work running slower) and pays only with rows enough to share: at
+    // work, every core at work running slower) and pays only with rows and work enough to share
+    // (for the work, RowWork::kWorkPerThread): at
     // 1:30 000 (some 350 rows) two threads read the view as soon as five, for 0.25-0.4 ms less
     // processor time a frame; at 1:60 000 (some 960) four to ten took the same time, two
     // 0.5-0.9 ms longer.

@@ -45,6 +45,24 @@ RowWork::Runs RowWork::cut(std::span<const int64_t> rows, size_t runs) const
     return out;
 }
 
+size_t RowWork::threadsWorth(std::span<const int64_t> rows, size_t rowsPerThread) const
+{
+    double known = 0;
+    size_t knownRows = 0;
+    {
+        std::lock_guard g(lock_);
+        for (const int64_t row : rows) {
+            if (row < 0 || size_t(row) >= bytes_.size() || bytes_[size_t(row)] == 0) continue;
+            known += double(bytes_[size_t(row)] - 1);
+            ++knownRows;
+        }
+    }
+    const size_t byRows = std::max<size_t>(1, rows.size() / std::max<size_t>(rowsPerThread, 1));
+    if (knownRows == 0) return byRows;
+    const double work = double(rows.size()) * (kRowBytes + known / double(knownRows));
+    return std::clamp<size_t>(size_t(work / kWorkPerThread), 1, byRows);
+}
+
 void RowWork::record(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes)
 {
     keep(rows, geometryBytes, true);

@@ -31,6 +31,17 @@ public:
     // share of the work. No run is empty. While no row is known the runs hold equal numbers of
     // rows and are begun in their order.
     Runs cut(std::span<const int64_t> rows, size_t runs) const;
+    // How many threads a read of `rows` is worth, at least one: one for each `rowsPerThread` rows,
+    // and no more than one for each kWorkPerThread of the rows' foretold work (each row's
+    // kRowBytes and geometry bytes, a row not known counted as the mean of those known) once
+    // some row is known. Each thread needs both: at 1:200 000 a store's detail levels make rows
+    // many but small.
+    size_t threadsWorth(std::span<const int64_t> rows, size_t rowsPerThread) const;
+    // Measured on the NOAA chart, fresh frames on a machine of 15 cores beside other work: at
+    // 1:200 000 (5,400 rows, 2.46 MB of work) ten threads read no sooner than six and cost
+    // 0.2-1.1 ms more processor time a frame, five 0.3-0.8 ms later; at 1:60 000 (960 rows,
+    // 2.56 MB) six read 0.2 ms sooner than four and as soon as eight.
+    static constexpr double kWorkPerThread = 400'000;
     // Records the geometry bytes of rows read: geometryBytes[i] of rows[i], kNotRead for a row
     // that was not read.
     void record(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <vector>
@@ -107,6 +108,40 @@ TEST(RowWork, ForetoldSizesCutTheRunsAndGiveWayToWhatReadsMeet)
     EXPECT_EQ(work.cut(rows, 2).edges, (std::vector<size_t>{0, 1, 8}));
     work.foretell(rows, std::vector<uint32_t>{0, 0, 0, 0, 0, 0, 0, 8000});
     EXPECT_EQ(work.cut(rows, 2).edges, (std::vector<size_t>{0, 1, 8}));
+}
+
+// A read takes one thread for each 160 rows, but no more than its foretold work is worth: many
+// small rows (a detail level's) take fewer threads than their count would; while no row is
+// known, the count alone decides.
+TEST(RowWork, ThreadsAReadIsWorthNeedRowsAndWorkEnough)
+{
+    const double small = RowWork::kWorkPerThread / 1000;  // a row's work when 1,000 make a thread's
+    struct Case {
+        const char* what;
+        size_t rows;
+        double workPerRow;  // 0: not known
+        size_t threads;
+    } cases[] = {
+        {"none known: by the rows", 1000, 0, 6},
+        {"none known, few rows: one", 100, 0, 1},
+        {"many small rows: by the work", 6000, small, 6},
+        {"small rows, little work: one", 400, small, 1},
+        {"large rows: by the rows", 640, 40 * small, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RowWork work;
+        const std::vector<int64_t> rows = rowsFrom(1, c.rows);
+        if (c.workPerRow > 0) work.record(rows, std::vector<uint32_t>(rows.size(), uint32_t(c.workPerRow - RowWork::kRowBytes)));
+        EXPECT_EQ(work.threadsWorth(rows, 160), c.threads);
+    }
+    // A row not known counts as the mean of those known: half the rows known, the same threads.
+    RowWork half;
+    const std::vector<int64_t> rows = rowsFrom(1, 6000);
+    std::vector<uint32_t> bytes(rows.size(), RowWork::kNotRead);
+    std::fill(bytes.begin(), bytes.begin() + 3000, uint32_t(small - RowWork::kRowBytes));
+    half.record(rows, bytes);
+    EXPECT_EQ(half.threadsWorth(rows, 160), 6u);
 }
 
 }  // namespace
