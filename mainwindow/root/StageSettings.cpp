@@ -29,6 +29,7 @@
 #include "mainwindow/routes/RouteCopyButton.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/routes/RouteDisplayOptions.h"
+#include "routeexchange/navstation/KinderManager.h"
 #include "mainwindow/toolbars/WindowOpeners.h"
 #include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
@@ -66,6 +67,8 @@ void ProgramLinks::ConnectForSettings()
     OpenMarinerObjects();
     marinerObjects_ = std::move(openedMariners_);
     marinerObjects_->ConnectSettings(ProgramSettings().Registry(), win::ProgramFolder());  // Route display settings
+    // The route planning link learns which stored routes its library mirrors at start.
+    if (kinderManager_) kinderManager_->NoteSyncedFiles();
     // The devices released as the program ends: the keyboards' lamps, the serial ports and the
     // object store.
     ProgramSettings().Registry().releaseSteps = {

@@ -18,6 +18,9 @@ void ClearWaypoints(core::R_typ& route);
 // The stored route `route.routeId` read again into `route` from the store, in its stored order
 // or, with `forward` false, reversed; false when the store does not hold it.
 bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward = true);
+// `route` becomes the stored route `id`: read now, or by the next drawing of the stored
+// objects when the store cannot give it at once.
+void TakeStoredRoute(TForm1& form, core::R_typ& route, int32_t id);
 // Monitoring of the primary route ends only when the operator agrees; true when it is off now.
 bool StopMonitoringAgreed(TForm1& form);
 // The main window's stop of route monitoring, asked for from the chart or the keys: monitoring

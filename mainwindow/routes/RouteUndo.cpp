@@ -51,7 +51,7 @@ void RouteUndo::SaveRouteSnapshot(const char* operation)
 
 void RouteUndo::btnRtUndoClick(QObject*)
 {
-    // A failed undo leaves the store as it was and says nothing to the operator.
+    // A failed undo leaves the store as it was.
     try {
         UndoLastRouteOperation();
     } catch (const std::exception& e) {
@@ -100,12 +100,10 @@ void RouteUndo::UndoLastRouteOperation()
     const objects::CopyOutcome outcome = userData_.copy.Import(lstFile, selection, true, {});
     if (!outcome.ok || outcome.firstRouteId == 0 || !transaction.Commit()) {
         win::LogError("RouteUndo", "the route snapshot could not be restored: " + outcome.error);
+        ShowRouteFileImport(lstFile, 0, {}, outcome.error);
         return;
     }
-    ClearWaypoints(route);
-    route.routeId = outcome.firstRouteId;
-    route.state = 0;
-    if (!ReloadFromStore(form_, route)) route.loadPending = 1;
+    TakeStoredRoute(form_, route, outcome.firstRouteId);
     form_.RouteBarIdleCountdown = kRouteBarIdleSeconds;
     ini.WriteBool(kSection, "route_restored", true);
     core::RouteUndoAvailable = false;

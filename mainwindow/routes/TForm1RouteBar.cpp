@@ -212,6 +212,14 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward)
     return true;
 }
 
+void TakeStoredRoute(TForm1& form, core::R_typ& route, int32_t id)
+{
+    ClearWaypoints(route);
+    route.routeId = id;
+    route.state = 0;
+    if (!ReloadFromStore(form, route)) route.loadPending = 1;
+}
+
 // Track control that follows the route (tc_ap_type 4), engaged and still steering: it stops
 // with route monitoring.
 bool TrackControlStopsWithMonitoring()

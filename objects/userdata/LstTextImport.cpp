@@ -227,6 +227,7 @@ private:
         int waypoints = 0;  // the most route waypoints the block numbered, before its extra entries
         bool extras = false;
         bool stored = false;
+        bool separated = false;  // a 90 N line ended the object stored last: the next point starts another
         int16_t defLane = 10, defRadius = 10, defSpeed = 100;
         bool haveIndexStart = false;
         int32_t indexLat = 0, indexLon = 0;
@@ -239,6 +240,7 @@ private:
             const LstPoint p = ParsePointSentence(line);
             if (std::abs(p.lat - kNorthPole) <= 5) {  // 90 N, as the reading's rounding gives it
                 j = 0;
+                separated = stored;
                 continue;
             }
             const bool routeOnly = !track && (p.type == 11 || p.type == 12 || p.type == 13);
@@ -250,7 +252,9 @@ private:
                 ++j;
                 continue;
             }
-            if (j == 0 && selected && !stored && !(!track && p.type == kRouteDefaultsType)) {
+            if (j == 0 && selected && (!stored || separated) && !(!track && p.type == kRouteDefaultsType)) {
+                separated = false;
+                stored = false;
                 h.lat1 = h.lat2 = p.lat;
                 h.lon1 = h.lon2 = p.lon;
                 if (track) {

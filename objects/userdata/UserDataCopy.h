@@ -88,6 +88,9 @@ public:
     virtual bool PartnerStationSet() const = 0;
     // Starts the upload of Temp/TransferData.zip to the partner station; false when none starts.
     virtual bool OpenTransferFtpToPartner() = 0;
+    // The route in hand, which has no id, becomes the stored route `routeId` (the first route
+    // a text file brought in).
+    virtual void TakeImportedRoute(int32_t routeId) = 0;
 };
 
 struct CopyCounts {

@@ -228,6 +228,9 @@ CopyOutcome UserDataCopy::ImportLst(const fs::path& file, const CopySelection& s
     result.ok = true;
     result.counts = {lst.routes, lst.tracks, lst.symbols, lst.lines, 0};
     result.firstRouteId = lst.firstRouteId;
+    // A route file's callers take its route themselves; a copy in hands the first route to the
+    // route in hand when that has none.
+    if (!routeFile && lst.firstRouteId != 0 && core::ActiveRoute->routeId == 0) program_.TakeImportedRoute(lst.firstRouteId);
     return result;
 }
 

@@ -112,6 +112,7 @@ void KinderManager::SetLibraryFolder(const std::filesystem::path& folder)
 {
     std::error_code ec;
     libraryFolder = !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
+    NoteSyncedFiles();
 }
 
 std::string KinderManager::TakeLastError()

@@ -65,6 +65,11 @@ public:
     // The library in another folder (the setting navstation_route_folder); like the one found
     // at construction it stays unknown (empty) when the folder does not exist.
     void SetLibraryFolder(const std::filesystem::path& folder);
+    // Takes the stored routes whose files are in the library now as in step with it. The
+    // start-up does this once the store is open (and a moved library does it again), so that a
+    // route deleted here, or a file deleted there, before the first synchronisation of a run
+    // counts as deleted.
+    void NoteSyncedFiles();
 
     const std::string& GetLastError() const { return lastError_; }
     std::string TakeLastError();
@@ -160,11 +165,10 @@ private:
     win::HWND navStationWindow = 0;
     std::string lastError_;
     std::string messageBuffer;  // the last message sent
-    // The file names of the stored routes that were in the library at the last successful
-    // export or update: only a route whose file was among them counts as deleted in the library
+    // The file names of the stored routes that were in the library at start or at the last
+    // successful export or update: only a route whose file was among them counts as deleted in the library
     // when its file is gone, and only such a file counts as deleted here when its route is gone.
     std::set<std::string> syncedFiles_;
-    void NoteSyncedFiles();
     int32_t statusCountdown = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -31,7 +32,6 @@
 namespace korvan::mainwindow {
 
 namespace {
-const char* const kImportCaption = "Import";
 // Ticks of the ten-second timer before an imported route goes to the partner station.
 constexpr int kImportedRouteTicks = 30;
 }  // namespace
@@ -129,25 +129,9 @@ bool MainWindowForObjectListOfForm::ImportLstRoute(const std::string& path)
     userData_.data.BeginRun();
     const objects::CopyOutcome outcome = userData_.copy.Import(path, selection, true, {});
     core::R_typ& route = *core::ActiveRoute;
-    if (outcome.firstRouteId != 0) {
-        ClearWaypoints(route);
-        route.routeId = outcome.firstRouteId;
-        route.state = 0;
-        if (!ReloadFromStore(form_, route)) route.loadPending = 1;
-    }
-    char text[512];
-    if (outcome.firstRouteId == 0) {
-        std::snprintf(text, sizeof text, "%s '%s'",
-                      form::LanguageText(form::kTextNoRoutesToImport, "No valid routes were found to import in ").c_str(),
-                      path.c_str());
-    } else {
-        std::snprintf(text, sizeof text, "%s '%s'",
-                      form::LanguageText(form::kTextRouteImportedAs, "The route has been imported as").c_str(),
-                      route.name);
-    }
-    // A file refused whole (a route over 500 waypoints, a write the store failed) says why.
-    const std::string reason = outcome.firstRouteId == 0 && !outcome.error.empty() ? "\nReason:" + outcome.error : "";
-    vcl::ShowMessageBox(text + reason, kImportCaption, vcl::MB_OK);
+    if (outcome.firstRouteId != 0) TakeStoredRoute(form_, route, outcome.firstRouteId);
+    ShowRouteFileImport(path, outcome.firstRouteId, std::string(route.name, strnlen(route.name, sizeof route.name)),
+                        outcome.error);
     return outcome.firstRouteId != 0;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/links/objects/ForUserData.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/helpers/ShipTime.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/routes/RouteBarSteps.h"
 #include "navtools/copydlg/TDlgCopy.h"
 #include "objects/list/ObjectFilter.h"
 #include "objects/tracks/TrackSelection.h"
@@ -99,6 +101,14 @@ bool MainWindowForUserData::PartnerStationSet() const
 }
 
 bool MainWindowForUserData::OpenTransferFtpToPartner() { return form_.SendTransferFile(TForm1::kSecondStationSlot); }
+
+void MainWindowForUserData::TakeImportedRoute(int32_t routeId)
+{
+    core::R_typ& route = *core::ActiveRoute;
+    if (route.routeId != 0) return;
+    TakeStoredRoute(form_, route, routeId);
+    loop::RequestOverlayRepaint();
+}
 
 std::filesystem::path MainWindowForRouteFiles::ProgramFolder() const { return win::ProgramFolder(); }
 
@@ -190,6 +200,24 @@ void UserDataOfStore::BackupUserData(const UserDataBackupRequest& request)
     }
     if (!copy.BackupUserData(request.file, selection, request.deleteObjects, request.exportObjects, false))
         win::LogError("UserData", "the copy of user data with " + request.file.string() + " did not complete");
+}
+
+void ShowRouteFileImport(const std::filesystem::path& file, int32_t routeId, const std::string& routeName,
+                         const std::string& error)
+{
+    const std::string path = file.string();
+    if (routeId != 0 && path.find("RouteSnapshot") != std::string::npos) return;
+    char text[512];
+    if (routeId == 0)
+        std::snprintf(text, sizeof text, "%s '%s'",
+                      form::LanguageText(form::kTextNoRoutesToImport, "No valid routes were found to import in ").c_str(),
+                      path.c_str());
+    else
+        std::snprintf(text, sizeof text, "%s '%s'",
+                      form::LanguageText(form::kTextRouteImportedAs, "The route has been imported as").c_str(),
+                      routeName.c_str());
+    const std::string reason = routeId == 0 && !error.empty() ? "\nReason:" + error : "";
+    vcl::ShowMessageBox(text + reason, "Import", vcl::MB_OK);
 }
 
 }  // namespace korvan::mainwindow

@@ -25,6 +25,12 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
+// The box that closes the import of a route file (the object list's LST import, the route
+// undo): the route it stored, by name, unless the file is the route snapshot; or that it
+// stored none, with the reason when the file was refused whole.
+void ShowRouteFileImport(const std::filesystem::path& file, int32_t routeId, const std::string& routeName,
+                         const std::string& error);
+
 class MainWindowForUserData final : public objects::ProgramForUserDataCopy {
 public:
     explicit MainWindowForUserData(TForm1& form);
@@ -43,6 +49,7 @@ public:
     void ShowCopyMessage(std::string_view text, std::string_view caption, objects::CopyMessageKind kind) override;
     bool PartnerStationSet() const override;
     bool OpenTransferFtpToPartner() override;
+    void TakeImportedRoute(int32_t routeId) override;
 
     // The one pair of replication countdowns of the program.
     ReplicationCountdowns countdowns;

@@ -24,6 +24,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreRecords.h"
+#include "objects/lst/ActiveRouteFiles.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 
 namespace korvan::mainwindow::test {
@@ -113,6 +114,19 @@ TEST_F(RouteUndoStartupTest, ADeletedRouteComesBackFromItsSnapshot)
             EXPECT_NEAR(core::PrimaryRoute.waypoints[i].lon, drawn.waypoints[i].lon, kLstPositionUnits) << i;
         }
     }
+
+    // A snapshot that holds no route any more: the operator is told, and the route stays.
+    const int32_t restored = core::PrimaryRoute.routeId;
+    const std::filesystem::path snapshot = objects::ActiveRouteFiles::SnapshotLst(home().path());
+    home().write(std::filesystem::relative(snapshot, home().path()).string(), "$PZRVR,0,0,Gone\r\n");
+    recorder.Clear();
+    recorder.Answer(vcl::IDYES);
+    PressShown(undo->btnRtUndo);
+    ASSERT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_EQ(recorder.Calls()[1].caption, "Import");
+    EXPECT_EQ(recorder.Calls()[1].text, "No valid routes were found to import in  '" + snapshot.string() + "'");
+    EXPECT_EQ(objects->store.ReadHeader(objects::kKindRoute, restored, header), 0) << "the route is kept";
+
     for (auto [scheme, name] : {std::pair{core::kSchemeDay, "route-bar-day.png"}, {core::kSchemeNight, "route-bar-night.png"}}) {
         SetWindowScheme(scheme);
         KeepGrab(*form->RouteBar, name);

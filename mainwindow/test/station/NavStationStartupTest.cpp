@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -120,6 +121,30 @@ TEST_F(NavStationStartupTest, TheRouteFolderSettingMovesTheLibraryTheButtonWrite
         ASSERT_NE(routeexchange::TheKinderManager, nullptr);
         EXPECT_EQ(routeexchange::TheKinderManager->LibraryFolder(), row.library);
     }
+}
+
+TEST_F(NavStationStartupTest, ARouteDeletedBeforeTheFirstSynchronisationOfARunLosesItsLibraryFile)
+{
+    Install();
+    const std::filesystem::path file = Library() / "Cape_Henry__4101_.route";
+    {
+        TForm1 form;
+        StartShown(form, false);
+        MarinerObjects* objects = form.MarinerObjectStore();
+        ASSERT_TRUE(objects != nullptr && objects->open);
+        StoreRoute(objects->store, 4101, "Cape Henry", 36.9);
+        form.findChild<QToolButton*>("sbNavStation")->click();
+        ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    }
+    // The next run: the route is deleted here before the button is pressed again.
+    core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
+    TForm1 form;
+    StartShown(form, false);
+    MarinerObjects* objects = form.MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open);
+    objects->store.DeleteObject(objects::kKindRoute, 4101);
+    form.findChild<QToolButton*>("sbNavStation")->click();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the store wins: the route is not brought back by the next update";
 }
 
 TEST_F(NavStationStartupTest, ActiveRoutesFromThePlanningProgramSelectRoute1AndRoute2ByName)

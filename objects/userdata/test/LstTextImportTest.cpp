@@ -127,19 +127,26 @@ TEST_F(LstTextImportTest, TrackPointsCarryTheirDepths) {
         "$PZRVP,2,9000.000,N,01000.000,E,0\r\n"
         "$PZRVP,2,5902.000,N,01000.000,E,7\r\n",
         kAll);
-    ASSERT_EQ(r.tracks, 1);
+    // The 90 N line ends the first track; the points after it make a second one, from point 1.
+    ASSERT_EQ(r.tracks, 2);
     const auto tracks = Headers(kKindTrack);
-    ASSERT_EQ(tracks.size(), 1u);
-    EXPECT_EQ(tracks[0].type, 2);
-    EXPECT_EQ(tracks[0].length, 125);
+    ASSERT_EQ(tracks.size(), 2u);
+    const IdRecord& first = tracks[0].lat1 < tracks[1].lat1 ? tracks[0] : tracks[1];
+    const IdRecord& second = &first == &tracks[0] ? tracks[1] : tracks[0];
+    EXPECT_NE(first.id, second.id);
+    EXPECT_EQ(first.type, 2);
+    EXPECT_EQ(first.length, 125);
     PointRecord p;
     auto& e = db->Engine();
-    ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, tracks[0].id, 2), rec::Bytes(p)), 0);
+    ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, first.id, 1), rec::Bytes(p)), 0);
+    EXPECT_EQ(p.depth, 123) << "the first track keeps its own points";
+    ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, first.id, 2), rec::Bytes(p)), 0);
     EXPECT_EQ(p.depth, 81) << "tenths of a metre, rounded";
     EXPECT_EQ(p.depthScale, 81);
-    ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, tracks[0].id, 1), rec::Bytes(p)), 0);
+    EXPECT_EQ(CountPoints(first.id), 2);
+    ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, second.id, 1), rec::Bytes(p)), 0);
     EXPECT_EQ(p.depth, 70) << "after the 90 N line the count starts again at point 1";
-    EXPECT_EQ(CountPoints(tracks[0].id), 2) << "the 90 N line restarts the count";
+    EXPECT_EQ(CountPoints(second.id), 1);
 }
 
 TEST_F(LstTextImportTest, UnreadableOrOversizedFilesStoreNothing) {

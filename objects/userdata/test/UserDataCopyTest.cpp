@@ -7,6 +7,7 @@
 #include "core/state/RouteRecord.h"
 #include "objects/userdata/UserDataCopy.h"
 #include "objects/userdata/test/UserDataFixture.h"
+#include "platform/win/TextCodec.h"
 #include "platform/win/Zip.h"
 
 namespace korvan::objects::test {
@@ -343,6 +344,30 @@ std::string LstRoute(int waypoints) {
         if (i == 0) file += "$PZRVI,first remark\r\n";
     }
     return file;
+}
+
+TEST_F(UserDataCopyTest, ACopyInOfATextFileGivesItsFirstRouteToTheRouteInHandOnlyWhenThatHasNone) {
+    const std::filesystem::path file = home.path() / "Data" / "route.lst";
+    home.write("Data/route.lst", LstRoute(3) + "$PZRVR,0,0,Second\r\n$PZRVP,9,6000.000,N,01000.000,E,25,35,110,0,L,N,0\r\n");
+    core::R_typ& inHand = *core::ActiveRoute;
+    const int32_t before = inHand.routeId;
+    inHand.routeId = 0;
+    ASSERT_TRUE(copy->BackupUserData(file, All(), false, false, false));
+    ASSERT_EQ(Headers(kKindRoute).size(), 2u);
+    ASSERT_EQ(copyProgram.takenRoutes.size(), 1u);
+    const int32_t first = copyProgram.takenRoutes[0];
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(kKindRoute, first, h), 0);
+    EXPECT_EQ(win::LoadFixedText(h.text, sizeof h.text), "Long") << "the first route of the file";
+    Empty();
+
+    // A route in hand keeps its own; a route file's callers take the route themselves.
+    inHand.routeId = 4711;
+    ASSERT_TRUE(copy->BackupUserData(file, All(), false, false, false));
+    inHand.routeId = 0;
+    ASSERT_TRUE(copy->Import(file, All(), true, {}).ok);
+    inHand.routeId = before;
+    EXPECT_EQ(copyProgram.takenRoutes.size(), 1u);
 }
 
 TEST_F(UserDataCopyTest, LstFilesAreStoredWholeOrNotAtAll) {

@@ -59,7 +59,9 @@ struct FakeCopyProgram final : ProgramForUserDataCopy {
         ++uploads;
         return true;
     }
+    void TakeImportedRoute(int32_t routeId) override { takenRoutes.push_back(routeId); }
     FakeUserDataProgram& base;
+    std::vector<int32_t> takenRoutes;
     bool partnerSet = true;
     int uploads = 0;
     bool overwrite = true;
