@@ -266,7 +266,7 @@ bool RouteLibraryDialogs::SteppedToNextAlternative()
 
 void RouteLibraryDialogs::RouteOptionsCommand()
 {
-    if (!LibraryRouteIsPrimary()) {
+    if (!library_.Enabled || !LibraryRouteIsPrimary()) {
         form_.btnActivateClick(nullptr);  // a route of the store: the command activates it
         return;
     }

@@ -370,6 +370,16 @@ TEST_F(RouteLibraryDialogsStartupTest, ShiftF1ShowsAndHidesTheOptionsAndDeleting
     EXPECT_FALSE(options.isVisible());
 }
 
+TEST_F(RouteLibraryDialogsStartupTest, WithTheLibraryDisabledTheCommandShowsNoOptions)
+{
+    if (!StartUp()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_FALSE(core::PrimaryRoute.alternatives.empty());
+    form->RouteMonitoringWork().Library().Enabled = false;
+    dialogs->RouteOptionsCommand();
+    EXPECT_FALSE(dialogs->Options->isVisible()) << "a disabled library offers no options";
+    EXPECT_FALSE(dialogs->btnAddRt->isChecked());
+}
+
 TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandAndShiftF3StepThroughTheWaypointAheadsAlternatives)
 {
     if (!StartUp(1)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
