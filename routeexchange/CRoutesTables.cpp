@@ -197,7 +197,7 @@ HRESULT CRoutesManager::SetPassageEnabled(int32_t index, bool enabled)
     HRESULT hr = Engine_->OpenPassages(table);
     if (hr < 0) return hr;
     int32_t count = 0;
-    if (table->Sort(kPassageName, 1) < 0 || table->RecordCount(count) < 0) return E_FAIL;
+    if ((hr = table->Sort(kPassageName, 1)) < 0 || (hr = table->RecordCount(count)) < 0) return hr;
     if (count == 0 || index < 0 || index >= count) return E_FAIL;
     if (table->Move(index) != S_OK) return E_FAIL;
     int32_t closed = 0;
