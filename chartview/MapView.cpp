@@ -409,6 +409,11 @@ bool MapView::IsGroupVisible(int32_t group) const
 
 void MapView::SetViewingGroups(const viewinggroups::TMapViewingGroup& tree)
 {
+    // A view not yet started keeps the tree it has.
+    if (!ready()) {
+        trace("SetViewingGroups", "the view is not ready: its viewing groups stay");
+        return;
+    }
     BeginUpdate();
     {
         std::lock_guard lock(viewingGroupLock);

@@ -80,9 +80,15 @@ TEST(DisplayParameters, CategoryClampsAndPropertyTables)
     EXPECT_FALSE(h.view.IsGroupVisible(27070));
     EXPECT_TRUE(h.view.IsGroupVisible(12010));
     // A user's own tree (its root numbered) keeps its groups: only the stored category changes.
-    korvan::viewinggroups::TMapViewingGroup user;
+    korvan::viewinggroups::TMapViewingGroup user, kept;
     h.view.GetViewingGroups(user);
     user.number = 7;
+    // A view not yet ready keeps the tree it has.
+    h.view.SetViewingGroups(user);
+    h.view.GetViewingGroups(kept);
+    EXPECT_NE(kept.number, 7);
+    h.view.SetMapManager(&h.manager);
+    h.view.SetPresentationReady(true);
     h.view.SetViewingGroups(user);
     h.view.SetDisplayCategory(kCategoryAll);
     EXPECT_EQ(h.view.displayCategory(), kCategoryAll);
