@@ -426,6 +426,42 @@ TEST_F(TWpDlgTest, TabInTheCellEditorStoresTheValueAndMovesOn) {
     EXPECT_EQ(dlg->Grid->Row(), 2);
 }
 
+// Typed into the latitude's cell editor, the hemisphere letter ends the entry as Return does.
+TEST_F(TWpDlgTest, HemisphereLetterTypedInTheCellEditorCommitsTheLatitude) {
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_TRUE(dlg->Grid->FocusCell(kColLat, 2));
+    dlg->Grid->setFocus();
+    QTest::keyClick(dlg->Grid, Qt::Key_5, Qt::NoModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    editor->setText(QString::fromUtf8(" 59\u00B0 10.000' N"));
+    QTest::keyClick(editor, Qt::Key_S);
+    QCoreApplication::processEvents();
+    EXPECT_LT(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[1].lat), -59.1);
+    EXPECT_EQ(dlg->Grid->Col(), kColLon);
+    EXPECT_EQ(dlg->Grid->Row(), 2);
+}
+
+// The position cell's editor keeps the places of the field: digits typed one after the other
+// fill degrees, minutes and thousandths.
+TEST_F(TWpDlgTest, DigitsTypedIntoAPositionCellFillItsPlaces) {
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_TRUE(dlg->Grid->FocusCell(kColLat, 2));
+    dlg->Grid->setFocus();
+    QTest::keyClick(dlg->Grid, Qt::Key_5, Qt::NoModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    QTest::keyClicks(editor, "910000");
+    QTest::keyClick(editor, Qt::Key_N);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[1].lat), 59.0 + 10.0 / 60, 1e-4);
+    EXPECT_EQ(dlg->Grid->Col(), kColLon);
+}
+
 TEST_F(TWpDlgTest, KeysCountAsActivityAndRunTheKeypadCommands) {
     core::IniGlobals.enable_keypad = 1;
     dlg->show();
