@@ -153,6 +153,7 @@ void TWpDlg::BindEvents() {
                 GridKeyPress(QChar('\r'));  // the in-place editor closes on Return or on leaving
             });
     Grid->OnSelectCell = [this](int col, int row, bool& canSelect) { GridSelectCell(col, row, canSelect); };
+    Grid->OnGetEditMask = [](int col, int row) { return GridGetEditMask(col, row); };
     Grid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
         GridDrawCell(canvas, col, row, rect, state);
     };
@@ -478,6 +479,8 @@ void TWpDlg::udEtaChangingEx(bool& allowChange, int newValue) {
 void TWpDlg::ckEditWpClick(QObject*) {
     if (table_.locked) return;
     table_.editWaypoints = ckEditWp->isChecked();
+    // Unchecked, the selection leaves the position columns: the leg-symbol column cannot be
+    // selected, so the first column still open (the speed) takes it.
     Grid->FocusCell(ckEditWp->isChecked() ? kColLat : kColSpeed, std::max(Grid->Row(), 1));
 }
 

@@ -61,6 +61,9 @@ public:
     // ---- event handlers
     void FormShow(QObject* sender);
     void FormHide(QObject* sender);
+    // The cell editor's mask: the places of a latitude, a longitude and an ETA (day, hours and
+    // minutes); none for the other columns.
+    static QString GridGetEditMask(int col, int row);
     void GridSetEditText(int col, int row, const QString& text);
     // A typed character; Return is '\r'. True when the key was taken.
     bool GridKeyPress(QChar key);

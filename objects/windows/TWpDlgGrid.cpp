@@ -131,7 +131,8 @@ bool TWpDlg::GridEvent(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::ChildAdded:
-            // The grid's in-place editor: its Tab belongs to the grid's navigation.
+        case QEvent::ChildPolished:  // the editor is whole only once polished
+            // The grid's in-place editor: its Tab and hemisphere letters belong to the grid.
             if (QObject* child = static_cast<QChildEvent*>(event)->child(); qobject_cast<QLineEdit*>(child) != nullptr)
                 child->installEventFilter(this);
             return false;
@@ -140,11 +141,24 @@ bool TWpDlg::GridEvent(QObject* watched, QEvent* event) {
     }
 }
 
-// The cell editor's Tab belongs to the grid's navigation; its other keys are its own (Escape
-// drops the typing) or pass on to the grid.
-bool TWpDlg::EditorEvent(QObject*, QEvent* event) {
+// The cell editor's Tab belongs to the grid's navigation; a hemisphere letter ends a position
+// as Return does; its other keys are its own (Escape drops the typing) or pass on to the grid.
+bool TWpDlg::EditorEvent(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (const QString typed = key->text(); typed.size() == 1 && !table_.locked) {
+        const QChar upper = typed[0].toUpper();
+        const int col = Grid->Col();
+        if ((col == kColLat && (upper == 'N' || upper == 'S')) || (col == kColLon && (upper == 'E' || upper == 'W'))) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            QString text = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
+            if (!text.isEmpty()) text.back() = upper;  // the letter is the field's last place
+            edit->setText(text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QCoreApplication::sendEvent(edit, &enter);
+            return true;
+        }
+    }
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
     Grid->setFocus();  // the editor gives its text to the grid as it loses the focus
     CMDialogKey(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
@@ -210,6 +224,16 @@ void TWpDlg::GridKeyUp(int key) {
 }
 
 // ---- cell editing
+
+QString TWpDlg::GridGetEditMask(int col, int) {
+    // Digits as "9" must be typed, as "0" may stay blank; the hemisphere letter is made upper case.
+    switch (col) {
+        case kColLat: return QString::fromUtf8(" 09\u00B0 09.000' >A");
+        case kColLon: return QString::fromUtf8("009\u00B0 09.000' >A");
+        case kColEta: return QStringLiteral("99.  99:99");
+        default: return {};
+    }
+}
 
 void TWpDlg::GridSetEditText(int col, int row, const QString& text) {
     table_.editCol = col;
@@ -359,6 +383,7 @@ void TWpDlg::GridMouseDown(Qt::MouseButton button, int col, int row) {
     core::WP_typ& wp = route->waypoints[row - 1];
     table_.editRow = row;
     table_.editCol = col;
+    table_.editText = Grid->Cells(col, row).toStdString();
     auto toggle = [&](uint16_t own, int16_t routeDefault, double unit, const char* format) {
         table_.editText = own != 0 ? "0" : core::FormatText(format, routeDefault * unit);
     };

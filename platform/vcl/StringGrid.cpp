@@ -45,9 +45,25 @@ public:
         painter->restore();
     }
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (edit != nullptr && grid_->OnGetEditMask) {
+            const QString mask = grid_->OnGetEditMask(index.column(), index.row());
+            if (!mask.isEmpty()) edit->setInputMask(mask);
+        }
+        return editor;
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
-        QStyledItemDelegate::setModelData(editor, model, index);
+        // A masked text keeps its unfilled places (text() would close them up).
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (edit != nullptr && !edit->inputMask().isEmpty())
+            model->setData(index, edit->displayText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
         emit grid_->SetEditText(index.column(), index.row(), model->data(index).toString());
     }
 

@@ -118,6 +118,9 @@ public:
         OnDrawCell;
     // Asked before the current cell moves (click, keys, FocusCell); clearing canSelect refuses.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // The input mask of a cell's editor as it opens (Qt's mask syntax); empty: none. A masked
+    // cell keeps its text place by place, unfilled places as blanks.
+    std::function<QString(int col, int row)> OnGetEditMask;
 
     // The grid's own drawing of one cell (fill and text at 2, 2), for OnDrawCell handlers that
     // want it with DefaultDrawing off.

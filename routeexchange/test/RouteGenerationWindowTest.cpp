@@ -306,6 +306,18 @@ TEST_F(RouteGenerationWindow, PortDetailsAndTheKeyboardsOfTheLanguage)
     }
 }
 
+// The port "Info" has a group of its own: its details may cover the keyboard page, and releasing
+// "Keyboard" then still folds the window.
+TEST_F(RouteGenerationWindow, ReleasingTheKeyboardFoldsTheWindowUnderThePortDetails)
+{
+    dialog->SpeedButtonKey->click();
+    dialog->SpeedButtonToPortInfo->click();
+    ASSERT_EQ(dialog->PageControlBottom->currentWidget(), dialog->TabSheetInfo);
+    ASSERT_FALSE(dialog->PageControlBottom->isHidden());
+    dialog->SpeedButtonKey->click();
+    EXPECT_TRUE(dialog->PageControlBottom->isHidden());
+}
+
 TEST_F(RouteGenerationWindow, ThePortSearchRunsAtTheThirdLetter)
 {
     struct Case {

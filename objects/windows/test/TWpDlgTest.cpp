@@ -75,6 +75,15 @@ protected:
         RouteTableTest::TearDown();
     }
     QString Cell(int col, int row) const { return dlg->Grid->Cells(col, row); }
+    // Shows the window and opens the cell's editor with a typed key, as the officer does.
+    QLineEdit* OpenCellEditor(int col, int row, Qt::Key key) {
+        dlg->show();
+        dlg->activateWindow();
+        if (!QTest::qWaitForWindowActive(dlg.get()) || !dlg->Grid->FocusCell(col, row)) return nullptr;
+        dlg->Grid->setFocus();
+        QTest::keyClick(dlg->Grid, key, Qt::NoModifier);
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
     // Pixels of a colour in a cell of the grid as it is drawn.
     int PixelsIn(int col, int row, const QColor& colour) const {
         const QImage image = dlg->Grid->viewport()->grab().toImage();
@@ -410,13 +419,7 @@ TEST_F(TWpDlgTest, TabWalksTheEditableCellsRowByRow) {
 
 // Typing opens the cell's editor; Tab there stores the typed value and moves on as on the grid.
 TEST_F(TWpDlgTest, TabInTheCellEditorStoresTheValueAndMovesOn) {
-    dlg->show();
-    dlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-    ASSERT_TRUE(dlg->Grid->FocusCell(kColSpeed, 2));
-    dlg->Grid->setFocus();
-    QTest::keyClick(dlg->Grid, Qt::Key_7, Qt::NoModifier);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = OpenCellEditor(kColSpeed, 2, Qt::Key_7);
     ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
     editor->setText("7.5");
     QTest::keyClick(editor, Qt::Key_Tab);
@@ -424,6 +427,30 @@ TEST_F(TWpDlgTest, TabInTheCellEditorStoresTheValueAndMovesOn) {
     EXPECT_EQ(core::PrimaryRoute.waypoints[1].legSpeed, 75);
     EXPECT_EQ(dlg->Grid->Col(), kColLane);
     EXPECT_EQ(dlg->Grid->Row(), 2);
+}
+
+// Typed into the latitude's cell editor, the hemisphere letter ends the entry as Return does.
+TEST_F(TWpDlgTest, HemisphereLetterTypedInTheCellEditorCommitsTheLatitude) {
+    auto* editor = OpenCellEditor(kColLat, 2, Qt::Key_5);
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    editor->setText(QString::fromUtf8(" 59\u00B0 10.000' N"));
+    QTest::keyClick(editor, Qt::Key_S);
+    QCoreApplication::processEvents();
+    EXPECT_LT(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[1].lat), -59.1);
+    EXPECT_EQ(dlg->Grid->Col(), kColLon);
+    EXPECT_EQ(dlg->Grid->Row(), 2);
+}
+
+// The position cell's editor keeps the places of the field: digits typed one after the other
+// fill degrees, minutes and thousandths.
+TEST_F(TWpDlgTest, DigitsTypedIntoAPositionCellFillItsPlaces) {
+    auto* editor = OpenCellEditor(kColLat, 2, Qt::Key_5);
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    QTest::keyClicks(editor, "910000");
+    QTest::keyClick(editor, Qt::Key_N);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[1].lat), 59.0 + 10.0 / 60, 1e-4);
+    EXPECT_EQ(dlg->Grid->Col(), kColLon);
 }
 
 TEST_F(TWpDlgTest, KeysCountAsActivityAndRunTheKeypadCommands) {

@@ -192,7 +192,7 @@ void TCRoutesDlg::SpeedButtonToPortInfoClick()
 void TCRoutesDlg::SpdBtnSelInfoClick()
 {
     if (!SpdBtnSelInfo->isChecked()) {
-        if (PageControlBottom->currentWidget() == TabSheetInfo) SetHeightFor(false);
+        SetHeightFor(false);
         return;
     }
     try {
@@ -257,7 +257,7 @@ void TCRoutesDlg::SpeedButtonKeyClick()
     if (SpeedButtonKey->isChecked()) {
         PageControlBottom->setCurrentWidget(TabSheetKey);
         SetHeightFor(true);
-    } else if (PageControlBottom->currentWidget() == TabSheetKey) {
+    } else {
         SetHeightFor(false);
     }
     const bool norsk = main_.CurrentLanguageName() == "norsk";

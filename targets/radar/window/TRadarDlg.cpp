@@ -80,6 +80,9 @@ TRadarDlg::TRadarDlg(WindowForRadarDlg& window, QWidget* parent) : QDialog(paren
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
+    // The labels size to their texts as the designed ones did: they are laid out wide enough for
+    // the longest text in the substitute fonts ("-10.0 °", "-200 m.", "9999 ms.", right edges
+    // kept), and the source box is wide enough for its arrows and a digit.
     Label1 = Label(this, "Label1", "Heading", {8, 16, 60, 21});
     Label2 = Label(this, "Label2", "Range", {8, 64, 60, 21});
     txHead = Label(this, "txHead", " 0.0 \u00b0", {72, 16, 60, 21});
