@@ -343,7 +343,10 @@ void TForm1::PanelMessageButton1Click(QObject*)
     std::error_code error;
     const bool found = std::filesystem::is_directory(MessagePanelChartFolders[0], error) ||
                        std::filesystem::is_directory(MessagePanelChartFolders[1], error);
-    if (loading != nullptr && found) loading->LoadChartsFrom(MessagePanelChartFolders[0], MessagePanelChartFolders[1]);
+    if (loading == nullptr || !found) return;
+    loading->LoadChartsFrom(MessagePanelChartFolders[0], MessagePanelChartFolders[1]);
+    // A mark left by the window's own load button would make this load count as a manual one.
+    loading->AIOLoadPending = false;
 }
 
 void TForm1::PanelMessageButton2Click(QObject*) { HideMessagePanel(); }

@@ -529,6 +529,21 @@ TEST_F(ChartLoadingWindowStartupTest, TheLoadOfferLoadsUnattendedAndClosesTheWin
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(ChartLoadingWindowStartupTest, TheLoadOfferClearsTheMarkOfAnEarlierManualLoad)
+{
+    const std::filesystem::path medium = home().path() / "empty medium";
+    std::filesystem::create_directories(medium);
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = *CompositionRoot::ChartLoadingWindowOf(*form);
+    window.AIOLoadPending = true;  // left by the window's own load button
+    form->MessagePanelChartFolders = {medium.string(), ""};
+    form->ShowMessagePanel("Chart medium found", "Load charts to Data now?", "Load Charts", "Later", 0, false, -1, 3);
+    form->PanelMessageButton1->click();
+    EXPECT_FALSE(form->IsMessagePanelShown());
+    EXPECT_TRUE(window.isVisible()) << "opened on the medium";
+    EXPECT_FALSE(window.AIOLoadPending) << "the offered load runs as an automatic one";
+}
+
 TEST_F(ChartLoadingWindowStartupTest, TheProcessingListKeepsItsLastLines)
 {
     std::filesystem::create_directories(home().path() / "S63SYS");
