@@ -53,14 +53,14 @@ bool StoredObjectPicker::SelectionLets(const objects::ObjectFilter& filter, cons
     return objects::ObjectFilterLets(filter, h, store_.SelectedObjectId);
 }
 
-bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices& choices) const
+bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices& choices, const QRect& chartArea) const
 {
     switch (h.kind) {
     case objects::kKindTrack: {
         if (!choices.trackButton) return false;
         QPoint first;
         const bool inArea = program_.MainView()->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), first) &&
-                            program_.ObjectChoices().chartArea.contains(first);
+                            chartArea.contains(first);
         return TrackWalked(inArea, store_.IsShown(h.id), program_.Frame().zoomStep);
     }
     case objects::kKindRoute:
@@ -78,13 +78,13 @@ bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices&
     }
 }
 
-bool StoredObjectPicker::HitsHeader(const IdRecord& h, QPoint mouse) const
+bool StoredObjectPicker::HitsHeader(const IdRecord& h, QPoint mouse, const QRect& chartArea) const
 {
     const chartview::MapView* view = program_.MainView();
     QPoint first;
     if (!view->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), first)) return false;
     // Marks count only inside the chart area; shapes anywhere.
-    if (h.kind == objects::kKindSymbol && !program_.ObjectChoices().chartArea.contains(first)) return false;
+    if (h.kind == objects::kKindSymbol && !chartArea.contains(first)) return false;
     if (Near(first, mouse)) return true;
     QPoint second;
     return h.kind == objects::kKindIndexLine && view->GeoToScreen(ChartPositionOf(h.lat2, h.lon2), second) &&
@@ -129,9 +129,11 @@ StoredObjectHit StoredObjectPicker::PickObjects(int16_t kind, StoredObjectAction
          s == rec::kNoError && h.kind == kind; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
         headers.push_back(h);
     const objects::ObjectFilter filter = objects::CurrentObjectFilter();
+    const QRect chartArea = program_.ObjectChoices().chartArea;
     for (const IdRecord& header : headers) {
-        if (!Taken(header, choices) || !SelectionLets(filter, header, action)) continue;
-        const bool hitNow = kind <= objects::kKindLine ? HitsPoints(header, mouse, hit) : HitsHeader(header, mouse);
+        if (!Taken(header, choices, chartArea) || !SelectionLets(filter, header, action)) continue;
+        const bool hitNow =
+            kind <= objects::kKindLine ? HitsPoints(header, mouse, hit) : HitsHeader(header, mouse, chartArea);
         if (!hitNow) continue;
         hit.hit = true;
         hit.header = header;
@@ -148,7 +150,8 @@ StoredObjectHit StoredObjectPicker::TestObject(int32_t id, QPoint mouse)
     IdRecord h;
     if (!program_.MainView() || engine.ReadEqual(objects::IdIndex, StoreKey::Id(engine, id), rec::Bytes(h)) != rec::kNoError)
         return hit;
-    hit.hit = h.kind <= objects::kKindLine ? HitsPoints(h, mouse, hit) : HitsHeader(h, mouse);
+    hit.hit = h.kind <= objects::kKindLine ? HitsPoints(h, mouse, hit)
+                                           : HitsHeader(h, mouse, program_.ObjectChoices().chartArea);
     if (hit.hit) hit.header = h;
     return hit;
 }

@@ -12,6 +12,7 @@
 // lines not picked; a track is walked as the chart draws it (TrackWalked). Main thread only.
 
 #include <QPoint>
+#include <QRect>
 
 #include <cstdint>
 
@@ -52,9 +53,10 @@ public:
     StoredObjectHit TestObject(int32_t id, QPoint mouse);
 
 private:
-    bool Taken(const objects::IdRecord& h, const StoredObjectPickChoices& choices) const;
+    // `chartArea`: the chart drawing area, taken once for the walk.
+    bool Taken(const objects::IdRecord& h, const StoredObjectPickChoices& choices, const QRect& chartArea) const;
     bool SelectionLets(const objects::ObjectFilter& filter, const objects::IdRecord& h, StoredObjectAction action) const;
-    bool HitsHeader(const objects::IdRecord& h, QPoint mouse) const;
+    bool HitsHeader(const objects::IdRecord& h, QPoint mouse, const QRect& chartArea) const;
     bool HitsPoints(const objects::IdRecord& h, QPoint mouse, StoredObjectHit& hit) const;
     void Act(StoredObjectAction action, int16_t kind, const StoredObjectPickChoices& choices, StoredObjectHit& hit);
 
