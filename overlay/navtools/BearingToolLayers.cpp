@@ -73,8 +73,12 @@ bool ToolEndsOf(const BearingToolForOverlay& tool, const ce::GeoPoint& cursor, T
 void BearingToolLayers::FindEnds(OverlayCanvas& on)
 {
     found_ = false;
-    const BearingToolForOverlay tool = program_.BearingTool();
+    BearingToolForOverlay tool = program_.BearingTool();
     if (!tool.buttonDown) return;
+    if (!tool.crossValueIsRange && tool.crossValue > 360.0) {
+        program_.ClearCrossBearing();
+        tool.crossValue = 0.0;
+    }
     ToolEnds ends;
     if (!ToolEndsOf(tool, on.frame.cursorGeo, ends)) return;
     QPoint start, end;

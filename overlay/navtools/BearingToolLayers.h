@@ -8,7 +8,8 @@
 // a picked point); while the compact bearing panel is shown, the end lies at the panel's bearing
 // and range from the origin (the panel's bearing counted from the heading while the tool's
 // bearings are relative). While the cross-bearing panel holds a bearing above 0 (up to 360), the
-// end lies on its reciprocal from the origin, at the origin's distance from the end it would
+// end lies on its reciprocal from the origin (a bearing above 360 is cleared from the panel and
+// counts as none), at the origin's distance from the end it would
 // otherwise have; while the calculations window takes a range, the panel's number is that range
 // and the end lies at it from the origin towards the cursor, as the tool's read-outs have it.
 // Colour NINFO.
@@ -42,13 +43,15 @@ class ProgramForBearingTool {
 public:
     virtual ~ProgramForBearingTool() = default;
     virtual BearingToolForOverlay BearingTool() const = 0;
+    // Empties the cross-bearing panel's text.
+    virtual void ClearCrossBearing() = 0;
 };
 
 // Two layers of the pass: `Ends()` finds the line's end points and marks the square around the
 // origin that covers the range circle dirty; `Drawing()` draws from them in its later layer.
 class BearingToolLayers {
 public:
-    explicit BearingToolLayers(const ProgramForBearingTool& program) : program_(program) {}
+    explicit BearingToolLayers(ProgramForBearingTool& program) : program_(program) {}
     LayerPainter& Ends() { return ends_; }
     LayerPainter& Drawing() { return drawing_; }
 
@@ -70,7 +73,7 @@ private:
     void FindEnds(OverlayCanvas& on);
     void Draw(OverlayCanvas& on);
 
-    const ProgramForBearingTool& program_;
+    ProgramForBearingTool& program_;
     EndsStep ends_{*this};
     DrawingStep drawing_{*this};
     // What the ends step found for this pass.

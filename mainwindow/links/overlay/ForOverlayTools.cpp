@@ -49,6 +49,11 @@ overlay::BearingToolForOverlay MainWindowForBearingTool::BearingTool() const
     return tool;
 }
 
+void MainWindowForBearingTool::ClearCrossBearing()
+{
+    if (crossPanel_ != nullptr) crossPanel_->Clear();
+}
+
 std::optional<ce::GeoPoint> MainWindowForInspectedObject::InspectedPosition() const
 {
     if (!form_.CM93Inspector || !form_.CM93Inspector->isVisible()) return std::nullopt;

@@ -24,18 +24,19 @@ public:
     // The cross-bearing panel whose typed bearing turns the tool's end, and the read-outs that
     // keep the tool's true/relative choice and the calculations window's awaited value; made
     // after this.
-    void Attach(const CrossBearingPanel& crossPanel, const MainWindowForCursorPanels& readouts)
+    void Attach(CrossBearingPanel& crossPanel, const MainWindowForCursorPanels& readouts)
     {
         crossPanel_ = &crossPanel;
         readouts_ = &readouts;
     }
     bool Attached() const { return crossPanel_ != nullptr && readouts_ != nullptr; }
     overlay::BearingToolForOverlay BearingTool() const override;
+    void ClearCrossBearing() override;
 
 private:
     const TForm1& form_;
     const MainWindowForOverlay& overlay_;
-    const CrossBearingPanel* crossPanel_ = nullptr;
+    CrossBearingPanel* crossPanel_ = nullptr;
     const MainWindowForCursorPanels* readouts_ = nullptr;
 };
 

@@ -1139,12 +1139,17 @@ TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement
     EXPECT_TRUE(test::ProbeNear(overlay, origin + QPoint(-75, 0), 3, kProbeColour)) << "the line runs west";
     EXPECT_FALSE(test::ProbeNear(overlay, origin + QPoint(0, -75), 3, kProbeColour)) << "not to the pointer";
 
-    // Without a bearing the end is the pointer again.
+    // Without a bearing the end is the pointer again; a bearing above 360 is cleared by the next
+    // pass, the pointer not moved, and is none.
     entry->clear();
     MoveTo(origin + QPoint(0, -151));
-    form->PaintOverlay(false);
-    const double north = ReadoutValue(form->BrgPanel, "txEbl");
-    EXPECT_TRUE(north < 1.0 || north > 359.0) << north;
+    for (const char* typed : {"", "400"}) {
+        QTest::keyClicks(entry, typed);
+        form->PaintOverlay(false);
+        const double north = ReadoutValue(form->BrgPanel, "txEbl");
+        EXPECT_TRUE(north < 1.0 || north > 359.0) << typed << ": " << north;
+        EXPECT_TRUE(entry->text().isEmpty()) << typed;
+    }
     frame.palette.NINFO = ninfo;
     panel->hide();
     list->hide();

@@ -16,7 +16,13 @@ class FakeTool : public ProgramForBearingTool, public ProgramForChartPositionLin
 public:
     BearingToolForOverlay BearingTool() const override { return tool; }
     ChartPositionLinkMark LinkMark() const override { return mark; }
+    void ClearCrossBearing() override
+    {
+        tool.crossValue = 0.0;
+        ++crossCleared;
+    }
     BearingToolForOverlay tool;
+    int crossCleared = 0;
     ChartPositionLinkMark mark;
 };
 
@@ -148,8 +154,10 @@ TEST_F(BearingToolTest, TheCrossBearingPanelTurnsTheFreeEndOnly)
         program.tool.crossValue = c.value;
         program.tool.crossValueIsRange = c.isRange;
         program.tool.fixedEnd = c.fixed;
+        program.crossCleared = 0;
         PaintPass();
         EXPECT_GT(InkedBetween(start, c.end), 20) << c.what;
+        EXPECT_EQ(program.crossCleared, !c.isRange && c.value > 360 ? 1 : 0) << c.what << ": the panel's text is cleared";
     }
 }
 
