@@ -303,7 +303,7 @@ public:
     // are absent hidden, the bars laid out for the screen, the saved colour mode, orientation
     // and button states shown.
     void ApplyToolBarSettings();
-    void DeleteLeftoverOwnTrack();  // the settings stage's clean-up of an unfinished own track
+    void ResumeOwnTrack();  // the settings stage: the last run's own-ship track goes on, or its leftovers go
     // The video window and the keypad relay, when enabled, present beside the program and not
     // running; a missing program is logged, not fatal.
     void StartCompanionPrograms();

@@ -381,6 +381,21 @@ void TDbObj::DeleteObject(int16_t kind, int32_t id) {
 
 // ---- past-track recording
 
+bool TDbObj::ResumeTrack(const TrackCounters& saved) {
+    track = saved;
+    IdRecord header;
+    if (saved.currentTrackId != 0 && ReadHeader(kKindTrack, saved.currentTrackId, header) == kNoError) {
+        while (track.pointCounter < std::numeric_limits<int16_t>::max() &&
+               engine_.KeyExists(PointIndex, StoreKey::Point(engine_, track.currentTrackId, uint16_t(track.pointCounter + 1))) != 0)
+            ++track.pointCounter;
+        return true;
+    }
+    track.currentTrackId = 0;
+    DeleteObject(kKindTrack, saved.currentTrackId);
+    if (links.trackCountersChanged) links.trackCountersChanged(track);
+    return false;
+}
+
 void TDbObj::StartTrack() {
     const int32_t id = NewObjectId(1);
     const OwnShipSample own = OwnShip();

@@ -135,6 +135,12 @@ public:
     void DeleteObject(int16_t kind, int32_t id);
 
     // ---- past-track recording
+    // At start-up: takes the counters the settings kept. While the header of their track
+    // stands, recording goes on under it, after the highest point stored (points a run recorded
+    // after the settings were last saved are not written over); true. Otherwise what is left
+    // under that id goes, no track is being recorded and the next new-day check starts one;
+    // false.
+    bool ResumeTrack(const TrackCounters& saved);
     void StartTrack();
     void UpdateTrackHeader();
     bool RecordTrackPoint();  // false only without a position

@@ -35,12 +35,10 @@
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "navtools/marcalc/LopTable.h"
-#include "objects/StoreRecords.h"
 #include "objects/TDbObj.h"
 #include "objects/windows/TWpDlg.h"
 #include "objects/lst/ActiveRouteFiles.h"
 #include "outside/chartengine/geo/Units.h"
-#include "outside/recordengine/Status.h"
 #include "overlay/movement/PositionSources.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/UpDown.h"
@@ -137,27 +135,21 @@ void TForm1::LoadInitialSettings()
     ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
-    DeleteLeftoverOwnTrack();
+    ResumeOwnTrack();
     FindUnrestoredRouteSnapshot();
     StartCompanionPrograms();
     InitialSettingsLoaded = true;
 }
 
-void TForm1::DeleteLeftoverOwnTrack()
+void TForm1::ResumeOwnTrack()
 {
-    // A track stored under the current own-track identifier (none after the settings stage) is
-    // a leftover of an interrupted run: it goes with its points.
-    if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
-        objects::TDbObj& store = mariners->store;
-        objects::IdRecord leftover;
-        if (store.ReadHeader(objects::kKindTrack, store.track.currentTrackId, leftover) == rec::kNoError)
-            store.DeleteObject(objects::kKindTrack, store.track.currentTrackId);
-    }
-    // No own-ship track is being recorded after a start: a new one starts at the next ten-second
-    // pass that knows own ship's position, also on the day of the last run (whose track stays in
-    // the store). Kept for every start, not only after a leftover went: otherwise a restart
-    // would record no track until the next day.
-    core::SettingsBlock.last_check_day = -1;
+    // The own-ship track of the last run goes on under its identifier, with the remembered day:
+    // a new one starts on the next day. Without its header (none recorded yet, or the store was
+    // replaced) what is left under the identifier goes, and the next ten-second pass that knows
+    // own ship's position starts a new track.
+    MarinerObjects* mariners = MarinerObjectStore();
+    if (mariners == nullptr || !mariners->open || !mariners->store.ResumeTrack(objects::LoadTrackCounters()))
+        core::SettingsBlock.last_check_day = -1;
 }
 
 void TForm1::ApplyToolBarSettings()

@@ -104,10 +104,10 @@ TEST_F(TenSecondStartupTest, APointRecordedAfterF9IsStoredAsAMarkedPoint)
     EXPECT_EQ(markOf(3), 0);
 }
 
-// After a restart the own-ship track is recorded again the same day: the first ten-second pass
-// with a position starts a new track (the one of the last run stays in the store). A track
-// header an interrupted run left under no identifier goes at the start, with its points.
-TEST_F(TenSecondStartupTest, AStartOnTheSameDayStartsANewTrack)
+// After a restart on the same day the own-ship track goes on under its identifier, after the
+// highest point stored, also after a run that ended before its settings were saved. A track whose
+// header is gone leaves no points behind at the start, and the next pass starts a new track.
+TEST_F(TenSecondStartupTest, AStartOnTheSameDayGoesOnWithTheTrackAfterItsLastPoint)
 {
     const auto sailAndTick = [this] {
         for (int pass = 0; pass < 25; ++pass) {
@@ -117,41 +117,53 @@ TEST_F(TenSecondStartupTest, AStartOnTheSameDayStartsANewTrack)
         form->iTimers1Timer4(nullptr);
         return form->MarinerObjectStore()->store.track.currentTrackId;
     };
+    const auto restart = [this] {
+        form.reset();
+        core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+        return &form->MarinerObjectStore()->store;
+    };
+    const auto pointStored = [this](int32_t id, uint16_t number) {
+        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+        objects::PointRecord point;
+        return engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, id, number), rec::Bytes(point)) == 0;
+    };
     StartWithRmcPosition(form);
     const int32_t first = sailAndTick();
     ASSERT_NE(first, 0);
-    ASSERT_EQ(core::SettingsBlock.last_check_day, core::PcDateRecord.tm_yday);
-    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), core::SettingsBlock)) << "the exit's settings: today's track day";
-    // A track header under no identifier, as an interrupted run leaves it, with a point.
-    objects::TDbObj& store = form->MarinerObjectStore()->store;
-    objects::IdRecord leftover{};
-    leftover.kind = objects::kKindTrack;
-    leftover.id = 0;
-    leftover.lat1 = leftover.lat2 = 1000;
-    leftover.lon1 = leftover.lon2 = 2000;
-    leftover.type = 1;
-    ASSERT_EQ(store.AddHeaderNudged(leftover, false, 1), 0);
-    objects::PointRecord point{};
-    point.id = 0;
-    point.number = 1;
-    ASSERT_EQ(store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(point)), 0);
+    const int today = core::PcDateRecord.tm_yday;
+    ASSERT_EQ(core::SettingsBlock.last_check_day, today);
+    objects::TDbObj* store = &form->MarinerObjectStore()->store;
+    ASSERT_TRUE(store->RecordTrackPoint());
+    ASSERT_TRUE(store->RecordTrackPoint());
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), core::SettingsBlock)) << "the settings saved after point 3";
+    ASSERT_TRUE(store->RecordTrackPoint());
+    ASSERT_TRUE(store->RecordTrackPoint());
+    ASSERT_EQ(store->track.pointCounter, 5);
 
-    form.reset();
-    core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
-    form = std::make_unique<TForm1>();
-    StartShown(*form, true);
-    EXPECT_EQ(form->MarinerObjectStore()->store.track.currentTrackId, 0) << "no track recorded yet";
-    objects::IdRecord gone;
-    EXPECT_NE(form->MarinerObjectStore()->store.ReadHeader(objects::kKindTrack, 0, gone), 0) << "the leftover went at the start";
-    objects::PointRecord leftPoint;
-    rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
-    EXPECT_NE(engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, 0, 1), rec::Bytes(leftPoint)), 0)
-        << "with its points";
-    const int32_t second = sailAndTick();
-    EXPECT_NE(second, 0);
-    EXPECT_NE(second, first);
+    store = restart();
+    EXPECT_EQ(store->track.currentTrackId, first);
+    EXPECT_EQ(store->track.pointCounter, 5) << "after the points recorded since the settings were saved";
+    EXPECT_EQ(core::SettingsBlock.last_check_day, today);
+    EXPECT_EQ(sailAndTick(), first) << "no new track on the same day";
+    ASSERT_TRUE(store->RecordTrackPoint());
+    EXPECT_TRUE(pointStored(first, 6));
+
+    // The track's header gone (the points stay, as an interrupted write leaves them).
     objects::IdRecord header;
-    EXPECT_EQ(form->MarinerObjectStore()->store.ReadHeader(objects::kKindTrack, first, header), 0) << "the last run's track stays";
+    ASSERT_EQ(store->ReadHeader(objects::kKindTrack, first, header), 0);
+    ASSERT_EQ(store->Engine().RemoveRecord(objects::kIdFile), 0);
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), core::SettingsBlock));
+    store = restart();
+    EXPECT_EQ(store->track.currentTrackId, 0) << "no track recorded yet";
+    EXPECT_FALSE(pointStored(first, 1)) << "the leftover points went at the start";
+    EXPECT_FALSE(pointStored(first, 6));
+    const int32_t second = sailAndTick();
+    ASSERT_NE(second, 0) << "a new track (its identifier may be the freed one)";
+    EXPECT_EQ(store->ReadHeader(objects::kKindTrack, second, header), 0);
+    EXPECT_TRUE(pointStored(second, 1));
+    EXPECT_FALSE(pointStored(second, 2));
 }
 
 TEST_F(TenSecondStartupTest, TheHourlyRunWaitsForTheChartEngineThenSavesTheNavtexMessages)
