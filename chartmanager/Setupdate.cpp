@@ -122,7 +122,9 @@ void TCm93Update::FormShow()
         korvan::win::LogError("TCm93Update::FormShow", e.what());
     }
     WentToFrame = false;
-    // The pointer goes 100, 100 pixels inside the window and the panel takes the keyboard.
+    // The pointer goes 100, 100 pixels inside the window and the panel takes the keyboard. The
+    // panel is given the focus directly: a click made up at that point would press whatever
+    // control of the panel lies there, such as its S-57 update button.
     constexpr int kPointerInsetPx = 100;
     QCursor::setPos(mapToGlobal(QPoint(kPointerInsetPx, kPointerInsetPx)));
     UpdatesPanelAX1->setFocus();
