@@ -53,10 +53,10 @@ public:
                 if (p_[size_t(i)].y > p_[size_t(hi)].y) hi = i;
             }
             keep_[size_t(lo)] = keep_[size_t(hi)] = true;
-            if (lo != hi) {
-                Split(lo, hi);
-                Split(hi, lo);
-            }
+            Split(lo, hi);
+            // A ring all at one latitude has one point for both: its one range goes round the
+            // whole ring.
+            if (lo != hi) Split(hi, lo);
         }
         std::vector<WorkPoint> out;
         for (int i = 0; i < n; ++i)

@@ -210,6 +210,8 @@ private:
         IdRecord h;
         h.kind = track ? kKindTrack : kKindRoute;
         h.time = TextTime(name, fileTime_);
+        // A name "id: <n>" is the placeholder of an unnamed route in hand (the route snapshot
+        // writes it); only a route file drops it, a copy in keeps the names it holds.
         if (routeFile_ && name.find("id: ") != std::string::npos) name.clear();
         if (name.empty()) {
             name = fileName_;
@@ -408,7 +410,9 @@ LstImportResult ImportLstText(UserDataStore& data, const fs::path& file, const U
         ConvertNordicLetters(line.data(), int(line.size()), 13);
         lines.push_back(std::move(line));
     }
-    // The file's time to the minute, with 1 second.
+    // The file's time to the minute, with 1 second. It is taken as the instant the file was
+    // written: reading it as a local time with the daylight-saving flag forced on would put
+    // every object of a file written in winter an hour early.
     const auto written = fs::last_write_time(file, ec);
     uint32_t fileTime = 0;
     if (!ec) {

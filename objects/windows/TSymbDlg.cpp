@@ -210,7 +210,8 @@ void TSymbDlg::FormShow()
     ckShowDate->setChecked(b.obj_show_date != 0);
     loading_ = false;
     ckAllClick(b.obj_sel_fixed == 0);
-    // The pointer on the "Show" button, once the window stands where the window manager put it.
+    // The pointer on the "Show" button (the point 90 pixels in and 40 below the button's top of
+    // the original layout), once the window stands where the window manager put it.
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) QCursor::setPos(btnShow->mapToGlobal(btnShow->rect().center()));
     });

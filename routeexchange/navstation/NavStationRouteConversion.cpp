@@ -41,14 +41,11 @@ T Whole(const Json::Value& v)
 
 double Number(const Json::Value& v) { return v.isNumeric() ? v.asDouble() : 0.0; }
 
-// The one cross-track limit the store keeps: the smaller of the two sides that are given.
+// The one cross-track limit the store keeps: the smaller of the two sides, a side that is
+// missing or null counting as 0 (so the route default applies).
 double LimitNm(const Json::Value& wp)
 {
-    const Json::Value& starboard = wp["starboard_deviation"];
-    const Json::Value& port = wp["port_deviation"];
-    if (starboard.isNumeric() && port.isNumeric()) return std::min(starboard.asDouble(), port.asDouble());
-    if (starboard.isNumeric()) return starboard.asDouble();
-    return Number(port);
+    return std::min(Number(wp["starboard_deviation"]), Number(wp["port_deviation"]));
 }
 
 ce::GeoPoint PositionOf(const Json::Value& wp)

@@ -88,6 +88,26 @@ TEST(NavStationRouteDefaults, TheMostCommonValueWinsTheSmallestOnATie)
     EXPECT_DOUBLE_EQ(doc["routes"][0]["std_deviation"].asDouble(), 0.3);
 }
 
+TEST(NavStationRouteDefaults, AMissingSideCountsAsZeroLimit)
+{
+    // Two waypoints with both sides, three with one side only: those three count as limit 0,
+    // the default becomes 0 and each is stored as the default, not as its one side.
+    std::vector<Json::Value> wps;
+    for (int i = 0; i < 5; ++i) {
+        Json::Value w = Wp(59 + i * 0.1, 10);
+        if (i < 2) w["port_deviation"] = 0.3;
+        w["starboard_deviation"] = i < 2 ? 0.3 : 0.4;
+        wps.push_back(w);
+    }
+    Json::Value doc = Doc(wps);
+    ASSERT_TRUE(SetRouteDefaults(doc));
+    EXPECT_DOUBLE_EQ(doc["routes"][0]["std_deviation"].asDouble(), 0.0);
+    const Stored s = Store(doc);
+    ASSERT_TRUE(s.ok) << s.error;
+    EXPECT_EQ(s.records.points[1].point.speed, 30);
+    EXPECT_EQ(s.records.points[3].point.speed, 0) << "a one-sided limit is the route default";
+}
+
 TEST(NavStationRouteRecords, ValuesOfTheDefaultsAreStoredAsZero)
 {
     Json::Value doc = Doc({Wp(59, 10, 12), Wp(59.5, 10, 8), Wp(60, 10, 12)});

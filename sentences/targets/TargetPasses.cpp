@@ -29,8 +29,8 @@ bool IsAton(const Arpa_typ& t) {
 bool IsKeptAton(const Arpa_typ& t) {
     return t.Kind == kKindAisStation && t.Dynamic.StationType >= 40 && t.Dynamic.StationType <= 50;
 }
-constexpr uint8_t kNavStatusTestMode = 15;
-constexpr uint8_t kFirstDeviceClass = 30;  // AIS class codes from here: devices, aids to navigation, met/hydro  // an AIS locating device's test transmission
+constexpr uint8_t kNavStatusTestMode = 15;  // an AIS locating device's test transmission
+constexpr uint8_t kFirstDeviceClass = 30;  // AIS class codes from here: devices, aids to navigation, met/hydro
 bool IsTtdRadar(const Arpa_typ& t) { return t.Kind == kKindRadar && (t.Flags & kFlagFromTtd) != 0; }
 
 // The status a target takes by its age, or its own when it is not yet due.
@@ -69,14 +69,6 @@ void MoveSimulated(Arpa_typ& t, int32_t nowSeconds) {
 }
 
 }  // namespace
-
-int HistoryIntervalMinutes(int pastTrackMinutes) {
-    if (pastTrackMinutes <= 120) return 0;
-    if (pastTrackMinutes <= 240) return 1;
-    if (pastTrackMinutes <= 360) return 2;
-    if (pastTrackMinutes <= 720) return 5;
-    return 11;
-}
 
 void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalMinutes) {
     TargetLinks& links = ConnectedTargetLinks();

@@ -7,13 +7,11 @@
 
 namespace korvan::sentences {
 
-// Minutes to skip between history points for a past-track length: 0 (a point a minute) up to
-// 120 minutes, then 1, 2, 5 and 11 for 4, 6, 12 and 24 hours.
-int HistoryIntervalMinutes(int pastTrackMinutes);
-
 // Takes a history point of every used slot that is due (no point yet, the hour turned, or more
 // than the interval passed since the last one); ScreenPos is recomputed first. nowSeconds: the
-// time of the point, seconds since 1970 UTC.
+// time of the point, seconds since 1970 UTC; intervalMinutes: the minutes to skip between
+// points, the thinning of the past-track length chosen in the side panel (0 a point a minute
+// up to 120 minutes, 1, 2, 5 and 11 for 4, 6, 12 and 24 hours).
 void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalMinutes);
 
 // Live dead reckoning: every used slot with a course and speed and at most 12 seconds old is

@@ -10,6 +10,8 @@
 namespace korvan::targets {
 
 namespace {
+// The lowest of the ordinary thread priorities (well below the window thread and the sentence
+// input), not the idle class: the echoes must still follow each revolution on a busy machine.
 constexpr int kLowestPriority = 10;
 constexpr size_t kCoresKeptFree = 2;  // the draw thread's and one more
 constexpr size_t kMostHelpers = 3;

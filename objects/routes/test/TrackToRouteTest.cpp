@@ -55,6 +55,15 @@ TEST(SimplifyPolyline, ClosedTrackEndsAtItsFirstRetainedPoint) {
     for (const WorkPoint& p : ring) EXPECT_LE(DistanceToPolyline(p, kept), 1000 * (1 + 1e-9));
 }
 
+TEST(SimplifyPolyline, ClosedTrackAlongOneParallelKeepsItsFarEnd) {
+    // Out east along one latitude and back: the lowest and the highest point are one point.
+    const std::vector<WorkPoint> ring{{0, 0}, {50000, 0}, {100000, 0}, {50000, 0}, {0, 0}};
+    const auto kept = SimplifyPolyline(ring, 1000);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[1].x, 100000);
+    for (const WorkPoint& p : ring) EXPECT_LE(DistanceToPolyline(p, kept), 1000 * (1 + 1e-9));
+}
+
 class TrackToRouteTest : public StoreTest {};
 
 TEST_F(TrackToRouteTest, ZigzagTrackBecomesARouteOfAtMost500Points) {

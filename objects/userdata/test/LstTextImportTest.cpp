@@ -1,6 +1,11 @@
 // LST text files read into the object store: objects, routes, tracks and the route-file mode.
 
 #include "objects/userdata/LstTextImport.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+
 #include "objects/userdata/test/UserDataFixture.h"
 
 namespace korvan::objects::test {
@@ -147,6 +152,21 @@ TEST_F(LstTextImportTest, TrackPointsCarryTheirDepths) {
     ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, second.id, 1), rec::Bytes(p)), 0);
     EXPECT_EQ(p.depth, 70) << "after the 90 N line the count starts again at point 1";
     EXPECT_EQ(CountPoints(second.id), 1);
+}
+
+TEST_F(LstTextImportTest, AnUndatedObjectTakesTheFileTimeToTheMinute) {
+    // Winter and summer alike: the file's own time, to the minute with 1 second, never an hour off.
+    for (const int64_t written : {int64_t(1768472435), int64_t(1784110835)}) {  // 15 Jan / 15 Jul 2026, xx:xx:35 UTC
+        home.write("Data/undated.lst", "$PZRVS,18,3,5920.000,N,01020.000,E, \r\n");
+        const auto path = home.path() / "Data" / "undated.lst";
+        std::filesystem::last_write_time(
+            path, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(written))));
+        for (const IdRecord& h : Headers(kKindSymbol)) data->Store().DeleteObject(h.kind, h.id);
+        ASSERT_EQ(ImportLstText(*data, path, kAll, false).symbols, 1);
+        const auto symbols = Headers(kKindSymbol);
+        ASSERT_EQ(symbols.size(), 1u);
+        EXPECT_EQ(symbols[0].time, uint32_t(written - written % 60 + 1));
+    }
 }
 
 TEST_F(LstTextImportTest, UnreadableOrOversizedFilesStoreNothing) {

@@ -40,9 +40,6 @@ TEST_F(TargetPassesTest, HistoryShiftsWhenFull) {
     EXPECT_EQ(+t.TrackSog[0], 10);        // what was entry 1
     EXPECT_EQ(+t.TrackSog[118], 1190);    // the newest point
     EXPECT_EQ(+t.TrackTime[118], 1000 + 119 * 60);
-    EXPECT_EQ(HistoryIntervalMinutes(120), 0);
-    EXPECT_EQ(HistoryIntervalMinutes(240), 1);
-    EXPECT_EQ(HistoryIntervalMinutes(1440), 11);
 }
 
 TEST_F(TargetPassesTest, ExpiryByKind) {
