@@ -42,6 +42,10 @@ struct KeptPictureTexture {
 sdk::SDKResult BitmapRenderTarget(sdk::vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const sdk::SizeU& size,
                                   const uint32_t* stride, const void* pixels, bool antialias, sdk::gfx::RenderTargetSP& target,
                                   sdk::vis::scene::ITextureSP& texture) noexcept;
+// The same texture and render target (`stride` four bytes a pixel) cleared to transparent, for
+// drawing a layer to put over the picture afterwards.
+sdk::SDKResult LayerRenderTarget(sdk::vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const sdk::SizeU& size,
+                                 bool antialias, sdk::gfx::RenderTargetSP& target, sdk::vis::scene::ITextureSP& texture) noexcept;
 // The texture's pixels back into the picture.
 sdk::SDKResult CopyBack(const sdk::vis::scene::ITextureSP& texture, QImage& picture);
 
