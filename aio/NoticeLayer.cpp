@@ -25,6 +25,18 @@ uint32_t ByteMul(uint32_t x, uint32_t a)
     return x | t;
 }
 
+// A row of the picture made opaque and the layer's row put over it: the raster painter's
+// source-over, s + d * (255 - alpha of s) / 255, which leaves d as it is where s is transparent
+// and gives s where it is opaque, without a branch, so that the compiler can work several pixels
+// at once.
+[[gnu::optimize("tree-vectorize")]] void OverRow(uint32_t* __restrict row, const uint32_t* __restrict over, int width)
+{
+    for (int x = 0; x < width; ++x) {
+        const uint32_t s = over[x];
+        row[x] = s + ByteMul(row[x] | 0xff000000u, 255u - (s >> 24));
+    }
+}
+
 }  // namespace
 
 SDKResult LayerOfTexture(const vis::scene::ITextureSP& texture, const SizeU& size, NoticeLayer& out)
@@ -64,15 +76,11 @@ bool PutOver(const NoticeLayer& layer, QImage& picture)
     ce::store::inSpansOnFrameThreads(size_t(picture.height()), kLeastRowsPerThread, [&](size_t top, size_t bottom) {
         for (size_t y = top; y < bottom; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(bits + qsizetype(y) * bytesPerLine);
-            for (int x = 0; x < width; ++x) row[x] |= 0xff000000u;
+            const auto [first, end] = layer.drawnColumns[y];
+            for (int x = 0; x < first; ++x) row[x] |= 0xff000000u;
             const auto* over = reinterpret_cast<const uint32_t*>(layer.pixels.constScanLine(int(y)));
-            for (int x = layer.drawnColumns[y].first; x < layer.drawnColumns[y].second; ++x) {
-                const uint32_t s = over[x];
-                if (s >= 0xff000000u)
-                    row[x] = s;
-                else if (s != 0)
-                    row[x] = s + ByteMul(row[x], 255u - (s >> 24));
-            }
+            OverRow(row + first, over + first, end - first);
+            for (int x = end; x < width; ++x) row[x] |= 0xff000000u;
         }
     });
     return true;
