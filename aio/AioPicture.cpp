@@ -66,21 +66,25 @@ SDKResult GraphicContextOf(vis::scene::IGraphicContextSP& cache, vis::scene::IGr
 
 namespace {
 
-// The kept texture and render target of `size` and `stride`, made again for another size or
-// stride (`kept` emptied when that fails).
-SDKResult KeptTextureOf(vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const SizeU& size, uint32_t stride)
+// The kept texture and render target of `size` and `stride`, with a block of pixels to set the
+// texture up from when `withPixels`, made again for another size or stride or for a block that
+// is not there (`kept` emptied when that fails).
+SDKResult KeptTextureOf(vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const SizeU& size, uint32_t stride,
+                        bool withPixels)
 {
-    if (kept.texture && kept.target && kept.pixels && kept.size.width == size.width && kept.size.height == size.height &&
+    if (kept.texture && kept.target && (kept.pixels || !withPixels) && kept.size.width == size.width && kept.size.height == size.height &&
         kept.stride == stride)
         return SDK_OK;
     kept = KeptPictureTexture{};
     vis::scene::IGraphicContextSP context;
     if (SDKFailed(GraphicContextOf(contextCache, context)) || !context) return SDK_E_INTERNAL;  // "Failed to obtain graphic context instance"
     KeptPictureTexture made{size, stride, nullptr, nullptr, nullptr};
-    const uint32_t bytes = stride * size.height;
-    SDKArray* raw = nullptr;
-    if (SDKFailed(SDKArrayCreate(SDKAny::kUInt8, 1, &bytes, &raw)) || !raw) return SDK_E_INTERNAL;
-    made.pixels.reset(raw);
+    if (withPixels) {
+        const uint32_t bytes = stride * size.height;
+        SDKArray* raw = nullptr;
+        if (SDKFailed(SDKArrayCreate(SDKAny::kUInt8, 1, &bytes, &raw)) || !raw) return SDK_E_INTERNAL;
+        made.pixels.reset(raw);
+    }
     if (SDKFailed(context->CreateTexture2D(vis::scene::kTextureFormatRgba, size, made.texture.put())) || !made.texture)
         return SDK_E_INTERNAL;  // "Failed to create new 2D texture"
     if (SDKFailed(context->CreateRenderTarget(made.texture.get(), made.target.put())) || !made.target)
@@ -102,7 +106,7 @@ SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPi
         if (size.width == 0 || size.height == 0) return SDK_E_INTERNAL;  // "The texture dimension is invalid"
         if (!stride || *stride == 0) return SDK_E_INTERNAL;              // "The texture stride size is invalid"
         if (!pixels) return SDK_E_INTERNAL;                              // "Pointer to texture source data is NULL"
-        if (SDKFailed(KeptTextureOf(contextCache, kept, size, *stride))) return SDK_E_INTERNAL;
+        if (SDKFailed(KeptTextureOf(contextCache, kept, size, *stride, true))) return SDK_E_INTERNAL;
         CopyRows(kept.pixels->data.data(), pixels, *stride, size.height);
         const auto failed = [&kept] {
             kept = KeptPictureTexture{};
@@ -130,7 +134,7 @@ SDKResult LayerRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPic
         target.reset();
         texture.reset();
         if (size.width == 0 || size.height == 0) return SDK_E_INTERNAL;  // "The texture dimension is invalid"
-        if (SDKFailed(KeptTextureOf(contextCache, kept, size, 4 * size.width))) return SDK_E_INTERNAL;
+        if (SDKFailed(KeptTextureOf(contextCache, kept, size, 4 * size.width, false))) return SDK_E_INTERNAL;
         const auto failed = [&kept] {
             kept = KeptPictureTexture{};
             return SDK_E_INTERNAL;
