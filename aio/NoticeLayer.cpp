@@ -37,6 +37,12 @@ uint32_t ByteMul(uint32_t x, uint32_t a)
     }
 }
 
+// Pixels of the picture made opaque where the layer has nothing.
+[[gnu::optimize("tree-vectorize")]] void OpaqueRow(uint32_t* row, int width)
+{
+    for (int x = 0; x < width; ++x) row[x] |= 0xff000000u;
+}
+
 }  // namespace
 
 SDKResult LayerOfTexture(const vis::scene::ITextureSP& texture, const SizeU& size, NoticeLayer& out)
@@ -77,10 +83,10 @@ bool PutOver(const NoticeLayer& layer, QImage& picture)
         for (size_t y = top; y < bottom; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(bits + qsizetype(y) * bytesPerLine);
             const auto [first, end] = layer.drawnColumns[y];
-            for (int x = 0; x < first; ++x) row[x] |= 0xff000000u;
+            OpaqueRow(row, first);
             const auto* over = reinterpret_cast<const uint32_t*>(layer.pixels.constScanLine(int(y)));
             OverRow(row + first, over + first, end - first);
-            for (int x = end; x < width; ++x) row[x] |= 0xff000000u;
+            OpaqueRow(row + end, width - end);
         }
     });
     return true;
