@@ -1,7 +1,5 @@
 #include "aio/AioPassKey.h"
 
-#include <cstring>
-
 namespace navtor {
 
 ViewKey ViewKeyOf(const korvan::chartview::AioCanvas& canvas, const QPainter& dc, const QImage& picture)
@@ -20,15 +18,6 @@ ViewKey ViewKeyOf(const korvan::chartview::AioCanvas& canvas, const QPainter& dc
     key.bytesPerLine = picture.bytesPerLine();
     key.format = picture.format();
     return key;
-}
-
-bool SamePicture(const KeptPictureTexture& kept, const QImage& picture)
-{
-    if (!kept.pixels || !kept.texture || kept.size.width != uint32_t(picture.width()) || kept.size.height != uint32_t(picture.height()) ||
-        kept.stride != uint32_t(picture.bytesPerLine()))
-        return false;
-    const size_t bytes = size_t(kept.stride) * kept.size.height;
-    return kept.pixels->data.size() >= bytes && std::memcmp(kept.pixels->data.data(), picture.constBits(), bytes) == 0;
 }
 
 }  // namespace navtor

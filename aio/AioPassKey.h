@@ -1,8 +1,8 @@
 #pragma once
 // What a pass of the overlay's renderers draws from besides the notices: the view as the chart
-// picture shows it, the ENC cells the picture shows, and the chart picture's own pixels. A
-// renderer keeps these of its last completed pass; a pass whose every part is as it was then
-// would draw what that pass drew, and hands back the kept texture instead of drawing again.
+// picture shows it and the ENC cells the picture shows. A renderer keeps these of its last
+// completed pass; a pass whose every part is as it was then would draw what that pass drew,
+// and puts the kept drawing over its picture instead of drawing again.
 
 #include <QImage>
 #include <QPainter>
@@ -49,8 +49,5 @@ struct CellInView {
     friend bool operator==(const CellInView&, const CellInView&) = default;
 };
 using CellsInView = std::vector<CellInView>;
-
-// Whether the picture holds the very bytes the kept texture was last set up from.
-bool SamePicture(const KeptPictureTexture& kept, const QImage& picture);
 
 }  // namespace navtor

@@ -64,6 +64,39 @@ SDKResult GraphicContextOf(vis::scene::IGraphicContextSP& cache, vis::scene::IGr
     }
 }
 
+namespace {
+
+// The kept texture and render target of `size` and `stride`, with a block of pixels to set the
+// texture up from when `withPixels`, made again for another size or stride or for a block that
+// is not there (`kept` emptied when that fails).
+SDKResult KeptTextureOf(vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const SizeU& size, uint32_t stride,
+                        bool withPixels)
+{
+    if (kept.texture && kept.target && (kept.pixels || !withPixels) && kept.size.width == size.width && kept.size.height == size.height &&
+        kept.stride == stride)
+        return SDK_OK;
+    kept = KeptPictureTexture{};
+    vis::scene::IGraphicContextSP context;
+    if (SDKFailed(GraphicContextOf(contextCache, context)) || !context) return SDK_E_INTERNAL;  // "Failed to obtain graphic context instance"
+    KeptPictureTexture made{size, stride, nullptr, nullptr, nullptr};
+    if (withPixels) {
+        const uint32_t bytes = stride * size.height;
+        SDKArray* raw = nullptr;
+        if (SDKFailed(SDKArrayCreate(SDKAny::kUInt8, 1, &bytes, &raw)) || !raw) return SDK_E_INTERNAL;
+        made.pixels.reset(raw);
+    }
+    if (SDKFailed(context->CreateTexture2D(vis::scene::kTextureFormatRgba, size, made.texture.put())) || !made.texture)
+        return SDK_E_INTERNAL;  // "Failed to create new 2D texture"
+    if (SDKFailed(context->CreateRenderTarget(made.texture.get(), made.target.put())) || !made.target)
+        return SDK_E_INTERNAL;  // "Failed to create new render Target on texture"
+    if (SDKFailed(made.target->SetMeasurementUnits(gfx::kUnitsPixels)))
+        return SDK_E_INTERNAL;  // "Failed to apply measurement units for render target"
+    kept = std::move(made);
+    return SDK_OK;
+}
+
+}  // namespace
+
 SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const SizeU& size, const uint32_t* stride,
                              const void* pixels, bool antialias, gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture) noexcept
 {
@@ -73,25 +106,7 @@ SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPi
         if (size.width == 0 || size.height == 0) return SDK_E_INTERNAL;  // "The texture dimension is invalid"
         if (!stride || *stride == 0) return SDK_E_INTERNAL;              // "The texture stride size is invalid"
         if (!pixels) return SDK_E_INTERNAL;                              // "Pointer to texture source data is NULL"
-        const uint32_t bytes = *stride * size.height;
-        if (!kept.texture || !kept.target || !kept.pixels || kept.size.width != size.width || kept.size.height != size.height ||
-            kept.stride != *stride) {
-            kept = KeptPictureTexture{};
-            vis::scene::IGraphicContextSP context;
-            if (SDKFailed(GraphicContextOf(contextCache, context)) || !context)
-                return SDK_E_INTERNAL;  // "Failed to obtain graphic context instance"
-            KeptPictureTexture made{size, *stride, nullptr, nullptr, nullptr};
-            SDKArray* raw = nullptr;
-            if (SDKFailed(SDKArrayCreate(SDKAny::kUInt8, 1, &bytes, &raw)) || !raw) return SDK_E_INTERNAL;
-            made.pixels.reset(raw);
-            if (SDKFailed(context->CreateTexture2D(vis::scene::kTextureFormatRgba, size, made.texture.put())) || !made.texture)
-                return SDK_E_INTERNAL;  // "Failed to create new 2D texture"
-            if (SDKFailed(context->CreateRenderTarget(made.texture.get(), made.target.put())) || !made.target)
-                return SDK_E_INTERNAL;  // "Failed to create new render Target on texture"
-            if (SDKFailed(made.target->SetMeasurementUnits(gfx::kUnitsPixels)))
-                return SDK_E_INTERNAL;  // "Failed to apply measurement units for render target"
-            kept = std::move(made);
-        }
+        if (SDKFailed(KeptTextureOf(contextCache, kept, size, *stride, true))) return SDK_E_INTERNAL;
         CopyRows(kept.pixels->data.data(), pixels, *stride, size.height);
         const auto failed = [&kept] {
             kept = KeptPictureTexture{};
@@ -101,6 +116,34 @@ SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPi
             return failed();  // "Failed to set-up texture with source image"
         if (SDKFailed(kept.target->SetAntialiasMode(antialias ? gfx::kAntialiasOn : gfx::kAntialiasOff)))
             return failed();  // "Failed to apply anti-aliasing mode for render target"
+        target = kept.target;
+        texture = kept.texture;
+        return SDK_OK;
+    } catch (const std::exception&) {
+        kept = KeptPictureTexture{};
+        target.reset();
+        texture.reset();
+        return SDK_E_INTERNAL;
+    }
+}
+
+SDKResult LayerRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const SizeU& size, bool antialias,
+                            gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture) noexcept
+{
+    try {
+        target.reset();
+        texture.reset();
+        if (size.width == 0 || size.height == 0) return SDK_E_INTERNAL;  // "The texture dimension is invalid"
+        if (SDKFailed(KeptTextureOf(contextCache, kept, size, 4 * size.width, false))) return SDK_E_INTERNAL;
+        const auto failed = [&kept] {
+            kept = KeptPictureTexture{};
+            return SDK_E_INTERNAL;
+        };
+        // Cleared to transparent, and only that painted before the drawing begins.
+        if (SDKFailed(kept.target->SetAntialiasMode(antialias ? gfx::kAntialiasOn : gfx::kAntialiasOff))) return failed();
+        if (SDKFailed(kept.target->BeginDraw())) return failed();
+        const SDKResult cleared = kept.target->Clear(ColorF{0, 0, 0, 0});
+        if (SDKFailed(kept.target->EndDraw()) || SDKFailed(cleared)) return failed();
         target = kept.target;
         texture = kept.texture;
         return SDK_OK;

@@ -24,9 +24,10 @@ QPointF PictureOrigin(const QPainter& dc);
 // initial parameters; SDK_E_INTERNAL (the cache left empty) when it cannot be made.
 sdk::SDKResult GraphicContextOf(sdk::vis::scene::IGraphicContextSP& cache, sdk::vis::scene::IGraphicContextSP& out) noexcept;
 
-// What a renderer keeps of its picture's copy from one pass to the next: the pixel block, the
-// texture and the render target on it, made again only for another size or stride. A pass fills
-// the texture with the picture anew, so what a pass that failed left in it is never seen.
+// What a renderer keeps of its picture's copy from one pass to the next: the pixel block (none
+// for a texture drawn from transparent), the texture and the render target on it, made again
+// only for another size or stride. A pass fills the texture anew, with the picture or clear, so
+// what a pass that failed left in it is never seen.
 struct KeptPictureTexture {
     sdk::SizeU size{};
     uint32_t stride = 0;
@@ -42,6 +43,10 @@ struct KeptPictureTexture {
 sdk::SDKResult BitmapRenderTarget(sdk::vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const sdk::SizeU& size,
                                   const uint32_t* stride, const void* pixels, bool antialias, sdk::gfx::RenderTargetSP& target,
                                   sdk::vis::scene::ITextureSP& texture) noexcept;
+// The same texture and render target (`stride` four bytes a pixel) cleared to transparent, for
+// drawing a layer to put over the picture afterwards.
+sdk::SDKResult LayerRenderTarget(sdk::vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const sdk::SizeU& size,
+                                 bool antialias, sdk::gfx::RenderTargetSP& target, sdk::vis::scene::ITextureSP& texture) noexcept;
 // The texture's pixels back into the picture.
 sdk::SDKResult CopyBack(const sdk::vis::scene::ITextureSP& texture, QImage& picture);
 

@@ -15,6 +15,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOManager.h"
+#include "aio/NoticeLayer.h"
 #include "chartview/AioLayers.h"
 #include "outside/chartengine/draw/GeoInfo.h"
 #include "outside/charttoolkit/Features.h"
@@ -196,17 +198,25 @@ public:
                                                     const sdk::gfx::RenderTargetSP& target, sdk::gfx::RenderTargetBrushSP& out);
 
 private:
-    // What a pass draws from besides the workspace's notices; with `changes` the state number
-    // read before anything of the pass. None when a part cannot be read: that pass is not kept.
+    // What of the renderer's state a pass draws from: the seven layer groups in the inspector's
+    // order and the highlighted notice.
+    struct ShownState {
+        std::array<bool, 7> groups{};
+        sdk::gdb::ObjectID highlighted;
+        friend bool operator==(const ShownState&, const ShownState&) = default;
+    };
+    ShownState shownState();
+    // What a pass draws from besides the workspace's notices. None when a part cannot be read:
+    // that pass is not kept.
     struct AreaPassKey {
         ViewKey view;
         NavtorAIOManager::PortrayalState portrayal;
         uint64_t opening = 0;
-        uint64_t changes = 0;
+        ShownState shown;
         CellsInView cells;
         friend bool operator==(const AreaPassKey&, const AreaPassKey&) = default;
     };
-    std::optional<AreaPassKey> passKeyOf(uint64_t opening, uint64_t changes, const GeoCanvas& canvas, const QPainter& dc,
+    std::optional<AreaPassKey> passKeyOf(uint64_t opening, const ShownState& shown, const GeoCanvas& canvas, const QPainter& dc,
                                          const QImage& picture);
     // The notices of the shown layer groups in the view of `context`, asked of the workspace
     // only when the view, the workspace or the state differ from the last asking.
@@ -251,7 +261,7 @@ private:
     int32_t mRefCount = 0;
     NavtorAIOManagerSP mManager;
     sdk::vis::scene::IGraphicContextSP mGraphicContext;
-    KeptPictureTexture mPictureTexture;  // the picture's copy, kept for the next pass
+    KeptPictureTexture mPictureTexture;  // the texture the notices are drawn on, kept for the next pass
     sdk::geometry::GeometryPathFactorySP mGeometryPathFactory;
     sdk::gfx::RenderTargetFactorySP mRenderTargetFactory;
     sdk::gdb::ObjectID mHighlightedOid = sdk::gdb::kNullObjectID;
@@ -291,18 +301,19 @@ private:
     uint64_t mRenderedPublication = 0;  // the number of the pass that drew mRenderedFeatures
     uint64_t mPublications = 0;
     std::atomic<uint64_t> mStateChanges{0};
-    // The last completed pass that drew notices: what it drew from and what it drew. Its picture
-    // is in mPictureTexture: the chart's pixels it was set up from and the texture drawn over.
+    // The last completed pass that drew notices: what it drew from, what it drew and its
+    // drawing, put over the chart picture of every pass of its key.
     struct KeptPass {
         AreaPassKey key;
         RenderedFeatures drawn;
         uint64_t publication = 0;
+        NoticeLayer layer;
     };
     std::optional<KeptPass> mKeptPass;
     // The notices of the last view asked for, under mQueryLock.
     struct QueryKey {
         uint64_t opening = 0;
-        uint64_t changes = 0;
+        std::array<bool, 7> groups{};
         ce::ProjectionInit projection;
         QSize screen;
         double rotationDeg = 0;

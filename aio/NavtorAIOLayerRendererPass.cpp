@@ -1,7 +1,7 @@
-// The area renderer's draw pass: the chart picture copied into a toolkit texture, the notices
-// of the shown layer groups drawn on it in list order with the selection mark over the
-// highlighted one, and the texture copied back, with the map of what was drawn published, only
-// when the whole pass succeeded.
+// The area renderer's draw pass: the notices of the shown layer groups drawn in list order on a
+// transparent toolkit texture with the selection mark over the highlighted one, and that
+// drawing put over the chart picture, with the map of what was drawn published, only when the
+// whole pass succeeded.
 
 #include <exception>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "aio/AioPassCounts.h"
 #include "aio/AioPicture.h"
 #include "aio/NavtorAIOLayerRenderer.h"
+#include "aio/NoticeLayer.h"
 
 namespace navtor {
 
@@ -84,23 +85,20 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         }
         QImage* picture = PictureOf(dc);
         if (!picture) return result;  // "Failed to obtain source DC bitmap"
-        // An unchanged view over the same chart pixels gets what the last pass drew.
-        std::optional<AreaPassKey> key = passKeyOf(opening, changes, *canvas, *dc, *picture);
-        if (key && mKeptPass && mKeptPass->key == *key && SamePicture(mPictureTexture, *picture)) {
-            if (SDKFailed(CopyBack(mPictureTexture.texture, *picture))) {
-                mKeptPass.reset();
-                return result;  // "Failed to update HBITMAP image"
-            }
+        // An unchanged view, notices and state get the last pass's drawing over their picture.
+        std::optional<AreaPassKey> key = passKeyOf(opening, shownState(), *canvas, *dc, *picture);
+        if (key && mKeptPass && mKeptPass->key == *key && PutOver(mKeptPass->layer, *picture)) {
             publish(mKeptPass->drawn, mKeptPass->publication);
             CountAioPass(AioPassEnd::AreasReused);
             return SDK_OK;
         }
+        // The last drawing's pixels are drawn over anew.
+        NoticeLayer layer = mKeptPass ? std::move(mKeptPass->layer) : NoticeLayer{};
         mKeptPass.reset();
         const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};
-        const uint32_t stride = uint32_t(picture->bytesPerLine());
         gfx::RenderTargetSP target;
         vis::scene::ITextureSP texture;
-        if (SDKFailed(CreateBitmapRenderTarget(size, &stride, picture->constBits(), target, texture)) || !target || !texture)
+        if (SDKFailed(LayerRenderTarget(mGraphicContext, mPictureTexture, size, true, target, texture)) || !target || !texture)
             return result;  // "Failed to obtain Render Target to render AIO layer"
         vis::scene::IGraphicContextSP context;
         if (SDKFailed(GetGraphicContext(context)) || !context) return result;
@@ -118,13 +116,15 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         }
         // Nothing drawn (2): the picture stays as it was.
         if (pass != SDK_OK) return SDK_OK;
-        if (SDKFailed(CopyBack(texture, *picture))) return result;
+        KeptPass kept{{}, {}, 0, std::move(layer)};
+        if (SDKFailed(LayerOfTexture(texture, size, kept.layer)) || !PutOver(kept.layer, *picture))
+            return result;  // "Failed to update HBITMAP image"
         CountAioPass(AioPassEnd::AreasDrawn);
         // Kept for the next pass only when nothing of the state or the portrayal changed while
         // this one ran.
         NavtorAIOManager::PortrayalState portrayal;
         if (key && GetStateChanges() == changes && !SDKFailed(mManager->GetPortrayalState(portrayal)) && portrayal == key->portrayal) {
-            KeptPass kept{std::move(*key), {}, 0};
+            kept.key = std::move(*key);
             if (!SDKFailed(GetRenderedFeaturesAndPublication(kept.drawn, kept.publication)) && kept.publication != 0)
                 mKeptPass = std::move(kept);
         }

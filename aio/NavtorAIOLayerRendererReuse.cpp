@@ -1,6 +1,6 @@
-// What lets the area renderer hand back its last pass: the key of what a pass draws from, and
-// the notices of the last view asked for, kept while the view, the workspace and the state are
-// the same.
+// What lets the area renderer put its last drawing over the picture again: the key of what a
+// pass draws from, and the notices of the last view asked for, kept while the view, the
+// workspace and the layer groups are the same.
 
 #include <exception>
 #include <utility>
@@ -11,12 +11,23 @@ namespace navtor {
 
 using namespace sdk;
 
-std::optional<NavtorAIOLayerRenderer::AreaPassKey> NavtorAIOLayerRenderer::passKeyOf(uint64_t opening, uint64_t changes,
+NavtorAIOLayerRenderer::ShownState NavtorAIOLayerRenderer::shownState()
+{
+    ShownState state;
+    const std::atomic<bool>* flags[] = {&mShowTemporary, &mShowPreliminary, &mShowEpPreliminary, &mShowNoInformation,
+                                        &mShowAreas, &mShowAreaFill, &mShowTexts};
+    for (size_t i = 0; i < state.groups.size(); ++i) state.groups[i] = flags[i]->load(std::memory_order_relaxed);
+    sorna::util::AutoLockCritSection g(mLock);
+    state.highlighted = mHighlightedOid;
+    return state;
+}
+
+std::optional<NavtorAIOLayerRenderer::AreaPassKey> NavtorAIOLayerRenderer::passKeyOf(uint64_t opening, const ShownState& shown,
                                                                                    const GeoCanvas& canvas, const QPainter& dc,
                                                                                    const QImage& picture)
 {
     if (!mManager || !canvas.geoInfo || !canvas.context.projection) return std::nullopt;
-    AreaPassKey key{ViewKeyOf(canvas, dc, picture), {}, opening, changes, {}};
+    AreaPassKey key{ViewKeyOf(canvas, dc, picture), {}, opening, shown, {}};
     if (SDKFailed(mManager->GetPortrayalState(key.portrayal))) return std::nullopt;
     // The cells the notices are cut to, and where the picture shows each.
     VisibleAvcsDatasets cells;
@@ -35,8 +46,9 @@ SDKResult NavtorAIOLayerRenderer::noticesOfView(const SDKRefPtr<gdb::IWorkspace>
 {
     out.clear();
     if (!workspace || !context.projection) return SDK_E_POINTER;
+    const uint64_t changes = GetStateChanges();
     const QueryKey key{opening,
-                       GetStateChanges(),
+                       shownState().groups,
                        context.projection->get(),
                        context.projection->screenSize(),
                        context.viewport ? context.viewport->rotationDeg() : 0.0,
@@ -51,7 +63,7 @@ SDKResult NavtorAIOLayerRenderer::noticesOfView(const SDKRefPtr<gdb::IWorkspace>
     const SDKResult found = QueryViewFeatures(workspace, context.projection, context.viewport, &context.rect, out);
     std::lock_guard g(mQueryLock);
     // Kept only when the layer groups the query read were not set while it ran.
-    if (SDKFailed(found) || GetStateChanges() != key.changes) {
+    if (SDKFailed(found) || GetStateChanges() != changes) {
         mQueried.reset();
         mQueriedFeatures.clear();
         return found;

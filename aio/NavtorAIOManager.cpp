@@ -187,6 +187,9 @@ SDKResult NavtorAIOManager::GetPortrayalState(PortrayalState& out)
     try {
         out = PortrayalState{};
         const sorna::util::AutoLockCritSection hold(lock_);
+        // The symbol sets of the chart's presentation library as it stands, built anew for another.
+        SDKRefPtr<ISymbolSetCatalog> catalog;
+        if (SDKFailed(GetSymbolSetCatalog(catalog)) || !catalog) return SDK_E_INTERNAL;
         SDKRefPtr<ISymbolizer> symbolizer;
         if (SDKFailed(GetSymbolizer(symbolizer)) || !symbolizer) return SDK_E_INTERNAL;
         for (const auto& [index, token] : colourTokens) {

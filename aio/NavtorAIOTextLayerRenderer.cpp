@@ -68,37 +68,35 @@ SDKResult NavtorAIOTextLayerRenderer::Render(const GeoCanvas* canvas, QPainter* 
         if (!texts && highlighted == gdb::kNullObjectID) return SDK_OK;
         QImage* picture = PictureOf(dc);
         if (!picture) return result;  // "Failed to obtain source DC bitmap"
-        // The labels of the notices an unchanged view's area pass handed back, over the same
-        // chart pixels, are the ones the last pass drew.
+        // The labels of the notices an unchanged view's area pass handed back, in the same state,
+        // are the ones the last pass drew.
         std::optional<TextPassKey> key;
         if (mManager && canvas->context.projection && publication != 0) {
-            key = TextPassKey{ViewKeyOf(*canvas, *dc, *picture), {}, publication, changes};
+            key = TextPassKey{ViewKeyOf(*canvas, *dc, *picture), {}, publication, texts, highlighted};
             if (SDKFailed(mManager->GetPortrayalState(key->portrayal))) key.reset();
         }
-        if (key && mKeptPass == key && SamePicture(mPictureTexture, *picture)) {
-            if (SDKFailed(CopyBack(mPictureTexture.texture, *picture))) {
-                mKeptPass.reset();
-                return result;  // "Failed to update HBITMAP image"
-            }
+        if (key && mKeptPass && mKeptPass->key == *key && PutOver(mKeptPass->layer, *picture)) {
             CountAioPass(AioPassEnd::TextsReused);
             return SDK_OK;
         }
+        // The last drawing's pixels are drawn over anew.
+        NoticeLayer layer = mKeptPass ? std::move(mKeptPass->layer) : NoticeLayer{};
         mKeptPass.reset();
         const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};
-        const uint32_t stride = uint32_t(picture->bytesPerLine());
         gfx::RenderTargetSP target;
         vis::scene::ITextureSP texture;
-        if (SDKFailed(CreateBitmapRenderTarget(size, &stride, picture->constBits(), target, texture)) || !target || !texture)
+        // No anti-aliasing for the labels: the symbol set's texts come as they are.
+        if (SDKFailed(LayerRenderTarget(mGraphicContext, mPictureTexture, size, false, target, texture)) || !target || !texture)
             return result;  // "Failed to obtain Render Target to render AIO layer"
         if (RenderTextLayer(drawn, target, canvas, texts, highlighted, PictureOrigin(*dc)) != SDK_OK)
             return result;  // "Failed to render AIO text layer on texture"
-        if (SDKFailed(CopyBack(texture, *picture))) return result;  // "Failed to update HBITMAP image"
+        if (SDKFailed(LayerOfTexture(texture, size, layer)) || !PutOver(layer, *picture)) return result;  // "Failed to update HBITMAP image"
         CountAioPass(AioPassEnd::TextsDrawn);
         // Kept only when nothing of the state or the portrayal changed while the labels were drawn.
         NavtorAIOManager::PortrayalState portrayal;
         if (key && mAreaRenderer->GetStateChanges() == changes && !SDKFailed(mManager->GetPortrayalState(portrayal)) &&
             portrayal == key->portrayal)
-            mKeptPass = std::move(key);
+            mKeptPass = KeptPass{std::move(*key), std::move(layer)};
         return SDK_OK;
     } catch (const std::exception&) {
         mKeptPass.reset();

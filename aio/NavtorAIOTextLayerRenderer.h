@@ -16,6 +16,7 @@
 #include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOLayerRenderer.h"
+#include "aio/NoticeLayer.h"
 #include "aio/NavtorAIOManager.h"
 
 namespace navtor {
@@ -95,18 +96,23 @@ private:
     NavtorAIOManagerSP mManager;
     NavtorAIOLayerRendererSP mAreaRenderer;
     sdk::vis::scene::IGraphicContextSP mGraphicContext;
-    KeptPictureTexture mPictureTexture;  // the picture's copy, kept for the next pass
+    KeptPictureTexture mPictureTexture;  // the texture the labels are drawn on, kept for the next pass
     // What the last completed pass that drew labels drew from: the view, the portrayal, the
-    // area pass whose notices it labelled and the area renderer's state number read before it.
-    // Its picture is in mPictureTexture.
+    // area pass whose notices it labelled, whether the texts were shown and the highlighted
+    // notice; and its drawing, put over the chart picture of every pass of its key.
     struct TextPassKey {
         ViewKey view;
         NavtorAIOManager::PortrayalState portrayal;
         uint64_t publication = 0;
-        uint64_t changes = 0;
+        bool texts = false;
+        sdk::gdb::ObjectID highlighted;
         friend bool operator==(const TextPassKey&, const TextPassKey&) = default;
     };
-    std::optional<TextPassKey> mKeptPass;
+    struct KeptPass {
+        TextPassKey key;
+        NoticeLayer layer;
+    };
+    std::optional<KeptPass> mKeptPass;
 };
 
 }  // namespace navtor

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "aio/NavtorAIOTextLayerRenderer.h"
 #include "aio/test/AioRenderingFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/charttoolkit/portrayal/LabelOutlines.h"
@@ -22,10 +23,14 @@ protected:
         sdk::vis::sdl::SetLabelPlaceSteps(sdk::vis::sdl::kLabelPlaceSteps);
         AioRendering::TearDown();
     }
-    // A pass drawn afresh (the layer groups set anew, as the inspector sets them), the labels
-    // at `steps` places a pixel (0: filled where they stand), or none.
+    // A pass drawn afresh (renderers of their own, which keep no drawing of a pass before), the
+    // labels at `steps` places a pixel (0: filled where they stand), or none.
     QImage drawn(double lon, double lat, int32_t scale, int steps, bool labelled = true)
     {
+        NavtorAIOManagerSP manager;
+        NavtorAIOManager::GetInstance(manager);
+        areas = NavtorAIOLayerRendererSP(new NavtorAIOLayerRenderer(manager));
+        texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
         std::array<uint8_t, 7> f{1, 1, 1, 1, 1, 1, uint8_t(labelled)};
         areas->SetLayerGroupVisibility(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6]);
         sdk::vis::sdl::SetLabelPlaceSteps(steps);

@@ -15,6 +15,7 @@
 #include "aio/AioPassCounts.h"
 #include "aio/NavtorAIOTextLayerRenderer.h"
 #include "aio/test/AioRenderingFixture.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "outside/charttoolkit/portrayal/RenderTargets.h"
 
 namespace navtor::test {
@@ -110,6 +111,46 @@ TEST_F(AioPassEnds, AnUnchangedViewIsHandedBackAndAnotherCellRegionDrawsAfresh)
     EXPECT_EQ(end, AioPassEnd::AreasDrawn);
 }
 
+TEST_F(AioPassEnds, TheKeptDrawingGoesOverOtherChartPixelsWhileItsKeyHoldsAsAFreshOneWould)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    AioPassEnd end{};
+    picture(end);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+    // Other chart pixels under the same view and notices, the layer groups set anew as they were.
+    const auto greyed = [](ce::DisplayList&, QPainter& dc) {
+        dc.save();
+        dc.resetTransform();
+        dc.fillRect(QRect(100, 100, 400, 300), QColor(90, 90, 90));
+        dc.restore();
+    };
+    groups({1, 1, 1, 1, 1, 1, 1});
+    const AioPassCounts before = AioPassCountsNow();
+    const QImage kept = picture(end, greyed);
+    EXPECT_EQ(end, AioPassEnd::AreasReused);
+    EXPECT_EQ(AioPassCountsNow().textsReused, before.textsReused + 1);
+    // Renderers of their own draw the very same over those pixels.
+    NavtorAIOManagerSP manager;
+    NavtorAIOManager::GetInstance(manager);
+    areas = NavtorAIOLayerRendererSP(new NavtorAIOLayerRenderer(manager));
+    texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
+    EXPECT_EQ(picture(end, greyed), kept);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+    // Another layer group, another scheme, another highlight: drawn afresh.
+    groups({1, 1, 1, 1, 1, 0, 1});
+    picture(end);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+    chart.scheme = ce::kNight;
+    picture(end);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+    const sdk::gdb::ObjectID highlighted = firstRendered();
+    ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
+    picture(end);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+    picture(end);
+    EXPECT_EQ(end, AioPassEnd::AreasReused);
+}
+
 TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDrew)
 {
     ASSERT_EQ(created, sdk::SDK_OK);
@@ -133,12 +174,11 @@ TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDre
     EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 1) << "drawn, not handed back";
     const uint64_t laidOut = AioPassCountsNow().labelsLaidOut - before.labelsLaidOut;
     EXPECT_EQ(laidOut, rendered()) << "each notice's label laid out by the renderers' first pass";
-    // The same renderers again, the layer groups set anew: the labels they laid out before are
-    // drawn as they laid them out, none laid out again, in another view too.
-    groups({1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(Draw(10.19, 54.05, 160000), first);
-    EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 2);
+    // The same renderers in another view and back: the labels they laid out before are drawn
+    // as they laid them out, none laid out again.
     Draw(10.191, 54.05, 160000);
+    EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 2);
+    EXPECT_EQ(Draw(10.19, 54.05, 160000), first);
     EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 3);
     EXPECT_EQ(AioPassCountsNow().labelsLaidOut - before.labelsLaidOut, laidOut);
 
@@ -158,10 +198,8 @@ TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDre
     // the sets before is forgotten, each label laid out of the new sets, to the same picture.
     const uint64_t beforeBuilds = AioPassCountsNow().labelsLaidOut;
     chart.library = "C-Map";
-    groups({1, 1, 1, 1, 1, 1, 1});
     Draw(10.19, 54.05, 160000);
     chart.library = "S52";
-    groups({1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(Draw(10.19, 54.05, 160000), marked);
     EXPECT_EQ(AioPassCountsNow().labelsLaidOut - beforeBuilds, 2 * rendered());
 }
