@@ -213,7 +213,10 @@ public:
     void onPhase(QPainter& dc, int32_t phase) override
     {
         canvas_.context.dc = &dc;
-        if (phase > 8099) {
+        // The notices go on at the first phase above their level only: the play tells the
+        // phases of the later priorities too.
+        if (phase > 8099 && !rendered_) {
+            rendered_ = true;
             QElapsedTimer took;
             const double cpu = ProcessCpuMs();
             took.start();
@@ -233,6 +236,7 @@ private:
     korvan::chartview::AioCanvas canvas_;
     korvan::chartview::AioLayerRenderer& areas_;
     korvan::chartview::AioLayerRenderer& texts_;
+    bool rendered_ = false;
 };
 
 void BM_AioDrawPass500(benchmark::State& state)
