@@ -159,6 +159,7 @@ std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t 
 {
     SetZeroDefaults(route);
     std::string out = "WP;Lat.;Lon.;Dist.(NM);Brg.;Spd.(Knot);Lane(NM);Turn(NM);Delay(min);Leg time(min);Notes;\r\n";
+    // Summed in double: a 32-bit sum of 499 legs already drifts in the hundredths printed.
     double totalNm = 0;
     const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
     for (int i = 0; i < count; ++i) {

@@ -111,6 +111,9 @@ void ObjectSentenceDecoder::ObjectSentence(std::string line) {
         ++h.lat1;
         stored = data_.StoreImportedObject(h, idRange, false);
     }
+    // A line takes points only once it is stored, area lines (type 30) as well: a refused one
+    // has no id the points could belong to, so its points are dropped like those of a refused
+    // type 20 line.
     if (stored && (type == 20 || type == 30)) {
         pointCounter_ = 0;
         currentLineId_ = h.id;

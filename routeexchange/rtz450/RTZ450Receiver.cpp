@@ -12,6 +12,7 @@
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/BusMessages.h"
 #include "platform/win/ExceptionClass.h"
+#include "platform/win/Paths.h"
 #include "routeexchange/rtz450/RTZ450Sender.h"
 #include "routeexchange/rtz450/RouteFileKinds.h"
 
@@ -65,6 +66,8 @@ DescriptorCheck ReadDescriptor(const uint8_t* p, uint32_t length, const Rtz450Se
 }
 
 }  // namespace
+
+RTZ450Receiver::RTZ450Receiver() : transferFolder_(win::ProgramFolder()) {}
 
 bool RTZ450Receiver::Fail(std::string text) {
     lastError_ = std::move(text);

@@ -50,12 +50,13 @@ struct HeldDatagram {
 
 class RTZ450Receiver {
 public:
-    RTZ450Receiver() = default;
+    // Received files go to the program's folder until the window names the transfer folder.
+    RTZ450Receiver();
     RTZ450Receiver(const RTZ450Receiver&) = delete;
     RTZ450Receiver& operator=(const RTZ450Receiver&) = delete;
 
     void SetOwnerWindow(win::HWND window) { ownerWindow_ = window; }
-    // The folder received files are saved in.
+    // The folder received files are saved in (the program's folder until set).
     void SetTransferFolder(const std::filesystem::path& folder) { transferFolder_ = folder; }
 
     // Reads and checks the receiver's settings of Network.ini and sets the sentence receiver up

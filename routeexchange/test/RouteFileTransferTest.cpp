@@ -244,6 +244,20 @@ TEST(RouteFileTransfer, EveryEditionCutsAndPutsBackTogetherAsTheWireFormatSays) 
     }
 }
 
+TEST(RouteFileTransfer, WithoutATransferFolderFilesGoToTheProgramFolder) {
+    test::TempProgramFolder home;
+    std::vector<udp_packet> d = Transfer(home, 1, 100, "route.rtz");
+    home.write("Receiver.ini", NetworkIni(1, "EI0002", "EI0001"));
+    RTZ450Receiver receiver;
+    ASSERT_TRUE(receiver.LoadConfig(home / "Receiver.ini")) << receiver.TakeLastError();
+    bool rejected = false;
+    receiver.ProcessDatagram(60021, d[0].data.data(), &rejected, false, 0, static_cast<int32_t>(d[0].length));
+    std::string name;
+    ASSERT_TRUE(receiver.TakeReceivedFile(name)) << receiver.TakeLastError();
+    EXPECT_EQ(std::filesystem::path(name).parent_path(), home.path());
+    EXPECT_EQ(test::readFile(name), Bytes(100));
+}
+
 TEST(RouteFileTransfer, ScreenSenderTransfersOfTheSharedCapturesAreRefused) {
     KORVAN_SHARED_DATA_OR_SKIP(capture, "iec450/iec-61162-450-binary-type1.pcap");
     test::TempProgramFolder home;

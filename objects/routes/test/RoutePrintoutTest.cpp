@@ -181,6 +181,15 @@ TEST_F(RoutePrintoutTest, CsvLegsCarryTheirOwnUnitsOrTheRouteDefaults)
 }
 
 // Texts holding the separator or a quote stay one column; notes keep their own replacements.
+// The total of a long route is the sum of the legs it lists, to the hundredth.
+TEST_F(RoutePrintoutTest, CsvTotalOfAFullRouteKeepsItsHundredths)
+{
+    for (int i = 0; i < core::kRouteMaxWaypoints; ++i) Add(59, 10 + i * 0.001, 10.01, 90, 100);
+    const std::vector<std::string> lines = Lines(RouteCsvText(*route, {}, 0));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 2], "OsloKiel;;;;;;4994.99 NM;");
+}
+
 TEST_F(RoutePrintoutTest, CsvTextsWithSeparatorsOrQuotesStayOneColumn)
 {
     const struct {

@@ -73,6 +73,18 @@ TEST_F(ObjectSentencesTest, PositionsBeyondTheEarthAreRefused) {
     EXPECT_EQ(decoder->PointCounter(), 1);
 }
 
+TEST_F(ObjectSentencesTest, ARefusedAreaLineTakesNoPoints) {
+    // Twenty area lines in one second fill the twenty places a twin may move to; the next is
+    // refused, and the points after it belong to no line.
+    for (int i = 0; i < 21; ++i) Send("$PZRVS,30,2,5910.000,N,01010.000,E");
+    ASSERT_EQ(Headers(kKindLine).size(), 20u);
+    Send("$PZRVP,0,5910.000,N,01010.000,E,0");
+    EXPECT_EQ(decoder->PointCounter(), -2);
+    EXPECT_EQ(CountPoints(0), 0) << "no point without its line";
+    for (const IdRecord& line : Headers(kKindLine)) EXPECT_EQ(CountPoints(line.id), 0) << line.id;
+    EXPECT_EQ(decoder->CurrentLineId(), Headers(kKindLine).back().id) << "the last line stored stays the current one";
+}
+
 TEST_F(ObjectSentencesTest, Type100RemovesOnlyReceivedObjects) {
     Send("$PZRVS,120,2,5910.000,N,01010.000,E");
     Send("$PZRVP,0,5910.000,N,01010.000,E,0");
