@@ -256,6 +256,9 @@ TEST_F(ChartClicksStartupTest, ADrawnWaypointNearTheEdgeMovesTheChartOnlyWithThe
             EXPECT_EQ(harness->view.center(), before);
             EXPECT_TRUE(form->AutoBtn->isChecked());
         }
+        // Moved by drawing, the next chart repaint puts the pointer where the route goes on.
+        EXPECT_EQ(form->OverlayPainter_->Frame().placeCursorOnRouteRequested, on);
+        form->OverlayPainter_->Frame().placeCursorOnRouteRequested = false;
         QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, nearCentre);
         harness->view.SetCenter(before);  // false when the chart stayed
     }
