@@ -230,6 +230,12 @@ TEST_F(TForm1OverlayTest, OnlyTheMainCursorLongitudeStepsAsideWestOfGreenwich)
     }
     EXPECT_EQ(lon->x(), x + 7);
     EXPECT_EQ(lonB->x(), xB);
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        test::SetWindowScheme(scheme);
+        form->PaintOverlay(false);
+        test::KeepGrab(*form->CursPanel, scheme == core::kSchemeNight ? "CursorPanelWest-night.png" : "CursorPanelWest-day.png");
+    }
+    test::SetWindowScheme(core::kSchemeDay);
 }
 
 TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChartImage)
