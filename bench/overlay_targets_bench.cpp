@@ -36,6 +36,7 @@
 #include "core/helpers/test/NeutralMainWindow.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
 #include "overlay/OverlayNeeds.h"
 #include "overlay/OverlayPainter.h"
 #include "overlay/targets/TargetLayers.h"
@@ -213,9 +214,14 @@ public:
     void FollowMainViewOnOverview() override {}
     bool TakeChartUpdateMove() override { return false; }
     void SetZoomStep(int) override {}
+    // No route is being drawn.
+    const korvan::core::R_typ& RouteInHand() const override { return route_; }
+    int32_t PointsPlaced() const override { return 0; }
+    void MovePointerTo(QPoint) override {}
 
 private:
     Scene& scene_;
+    korvan::core::R_typ route_;
 };
 
 // The layers of other painters: the target layers; the routes and the recorded track are drawn

@@ -88,6 +88,9 @@ struct OverlayFrame {
 
     // True while the own-ship vector is drawn curved (read by the main loop's turn prediction).
     bool curvedVector = false;
+    // Set when the chart moved under a route being drawn; the next chart repaint moves the mouse
+    // pointer to where the route goes on, and clears it.
+    bool placeCursorOnRouteRequested = false;
 };
 
 // The overlay-bitmap point of chart-image point (x, y).

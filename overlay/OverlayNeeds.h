@@ -19,6 +19,9 @@
 namespace korvan::chartview {
 class MapView;
 }
+namespace korvan::core {
+struct R_typ;
+}
 
 namespace korvan::overlay {
 
@@ -110,6 +113,12 @@ public:
     virtual bool TakeChartUpdateMove() = 0;
     // The main window's zoom step, 0..20 (kZoomScales).
     virtual void SetZoomStep(int step) = 0;
+    // The route the route tools work on, and the number of its points placed since its drawing
+    // began (the index of the next point).
+    virtual const core::R_typ& RouteInHand() const = 0;
+    virtual int32_t PointsPlaced() const = 0;
+    // Moves the mouse pointer to a pixel of the chart box.
+    virtual void MovePointerTo(QPoint chartPixel) = 0;
 };
 
 // The painters of the overlay layers and the chart-image layer that other parts of the program

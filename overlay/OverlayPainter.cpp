@@ -3,7 +3,9 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "chartview/MapView.h"
 #include "core/helpers/OverlayRepaint.h"
@@ -11,6 +13,7 @@
 #include "overlay/CanvasReset.h"
 #include "overlay/OverlayPrimitives.h"
 #include "overlay/OwnShipMarks.h"
+#include "overlay/routes/PointerOnDrawnRoute.h"
 
 namespace korvan::overlay {
 
@@ -126,6 +129,12 @@ void OverlayPainter::RepaintChart()
     ResetCanvas(chartCanvas_, ChartCanvasFont());
     painters_.PaintChartLayer(chartCanvas_, false);
     window_.FollowMainViewOnOverview();
+    // The chart moved under a route being drawn: the pointer goes where the route goes on.
+    if (std::exchange(frame_.placeCursorOnRouteRequested, false) && view != nullptr)
+        if (const std::optional<ce::GeoPoint> on = PointerOnDrawnRoute(window_.RouteInHand(), window_.PointsPlaced())) {
+            QPoint pixel;
+            if (view->GeoToScreen(*on, pixel)) window_.MovePointerTo(pixel);
+        }
     core::OverlayRepaintPending = false;
     SetWholeDirty(ChartBitmap.size());
     window_.HideChartTimer();

@@ -51,10 +51,9 @@ void XteTexts(double xteNm, bool alwaysNm, std::string& value, std::string& unit
 std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale)
 {
     std::string text(remark);
-    if (chartScale != 0) {
-        const std::string scale = core::FormatText("Scale 1:%u", chartScale);
-        for (auto at = text.find(scale); at != std::string::npos; at = text.find(scale)) text.erase(at, scale.size());
-    }
+    if (chartScale == 0) return text;
+    const std::string scale = core::FormatText("Scale 1:%u", chartScale);
+    for (auto at = text.find(scale); at != std::string::npos; at = text.find(scale)) text.erase(at, scale.size());
     return Trimmed(text);
 }
 

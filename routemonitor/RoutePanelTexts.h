@@ -111,9 +111,10 @@ inline constexpr const char* kNoTimeText = ".............. ";
 std::string PanelDistanceText(double nm);
 // The cross-track error as value, unit and side.
 void XteTexts(double xteNm, bool alwaysNm, std::string& value, std::string& unit, std::string& side);
-// The waypoint remark without the text "Scale 1:<scale>" of its chart scale (0: none), trimmed.
+// The waypoint remark without the text "Scale 1:<scale>" of its chart scale and trimmed; as it
+// is without a chart scale (0).
 std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale);
-// What the panel shows of a waypoint's remarks: without the scale they set, trimmed.
+// What the panel shows of a waypoint's remarks: RemarkWithoutScale of the scale they set.
 std::string WaypointInformation(const core::WP_typ& waypoint);
 // A remark shown on two lines: before the first ">" (else "<"), a line feed, then from that
 // sign on; unchanged when it holds neither.

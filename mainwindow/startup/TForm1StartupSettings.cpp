@@ -33,6 +33,7 @@
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
+#include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "navtools/marcalc/LopTable.h"
 #include "objects/TDbObj.h"
@@ -133,6 +134,7 @@ void TForm1::LoadInitialSettings()
     core::PathsFileName = (win::ProgramFolder() / "Temp" / "paths.txt").string();
     navtools::LopPickMode = 0;  // no line of position is being placed
     ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
+    UpdateHighlightStatus(*this);  // the highlight indications as the settings and windows now stand
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
     ResumeOwnTrack();

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "chartview/MapView.h"
 #include "core/helpers/OverlayRepaint.h"
 #include "core/helpers/ShipOffsets.h"
 #include "core/startup/StartupState.h"
+#include "core/state/RouteRecord.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -196,6 +198,61 @@ TEST_F(OverlayPass, CopiesTheWholeChartAfterARepaintThenOnlyWhatMoved)
     window->wholeEachTick = true;
     painter->PaintOverlay(true);
     EXPECT_EQ(window->copies.back(), QRect(0, 0, 800, 800));
+}
+
+TEST_F(OverlayPass, ARepaintAfterTheChartMovedUnderARouteBeingDrawnPutsThePointerWhereTheRouteGoesOn)
+{
+    // Waypoints 0 and 1 a mile apart on course 090, waypoint 2 placed last, `legNm` on from 1.
+    struct Case {
+        bool requested;
+        int32_t state, count, pointsPlaced;
+        double legNm;
+        std::optional<double> beyondNm;  // where the pointer goes past waypoint 2, on course 090
+    };
+    const Case cases[] = {
+        {true, 2, 3, 3, 0.0, 0.01},  // a leg of length 0: the shortest step
+        {true, 2, 3, 3, 1.0, 0.1},   // a tenth of the leg
+        {false, 2, 3, 3, 1.0, {}},
+        {true, 3, 3, 3, 1.0, {}},    // edited, not drawn
+        {true, 2, 2, 2, 1.0, {}},    // two waypoints only
+        {true, 2, 3, 4, 1.0, {}},    // the points placed run past the route
+    };
+    for (const Case& c : cases) {
+        core::R_typ& route = window->route;
+        route = {};
+        route.state = c.state;
+        route.count = c.count;
+        ce::GeoPoint p[3]{};
+        ce::geo::DirPosComputation(kOwn, p[0], -M_PI / 2, 1.0);
+        p[1] = kOwn;
+        ce::geo::DirPosComputation(kOwn, p[2], M_PI / 2, c.legNm);
+        const double legs[3] = {1.0, c.legNm, 0.0};
+        for (int i = 0; i < 3; ++i) {
+            route.waypoints[i].lon = p[i].lon;
+            route.waypoints[i].lat = p[i].lat;
+            route.waypoints[i].legDistance = legs[i];
+            route.waypoints[i].legCourse = 90.0;
+        }
+        window->pointsPlaced = c.pointsPlaced;
+        window->pointerMoves.clear();
+        painter->Frame().placeCursorOnRouteRequested = c.requested;
+        painter->RepaintChart();
+        painter->RepaintChart();  // once for each request
+        EXPECT_FALSE(painter->Frame().placeCursorOnRouteRequested);
+        if (!c.beyondNm) {
+            EXPECT_TRUE(window->pointerMoves.empty()) << c.state << " " << c.count << " " << c.pointsPlaced;
+            continue;
+        }
+        ce::GeoPoint beyond{};
+        ce::geo::DirPosComputation(p[2], beyond, M_PI / 2, *c.beyondNm);
+        QPoint expected;
+        ASSERT_TRUE(harness->view.GeoToScreen(beyond, expected));
+        QPoint last;
+        ASSERT_TRUE(harness->view.GeoToScreen(p[2], last));
+        EXPECT_GT(expected.x(), last.x()) << "beyond the last waypoint";
+        ASSERT_EQ(window->pointerMoves.size(), 1u) << c.legNm;
+        EXPECT_EQ(window->pointerMoves.front(), expected) << c.legNm;
+    }
 }
 
 TEST_F(OverlayPass, DrawsOwnShipWithHeadingLineBeamLineAndVector)

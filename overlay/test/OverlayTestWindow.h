@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chartview/test/ViewFixture.h"
+#include "core/state/RouteRecord.h"
 #include "overlay/OverlayNeeds.h"
 #include "overlay/OverlayPainter.h"
 
@@ -48,6 +49,9 @@ public:
     void FollowMainViewOnOverview() override {}
     bool TakeChartUpdateMove() override { return false; }
     void SetZoomStep(int) override {}
+    const core::R_typ& RouteInHand() const override { return route; }
+    int32_t PointsPlaced() const override { return pointsPlaced; }
+    void MovePointerTo(QPoint chartPixel) override { pointerMoves.push_back(chartPixel); }
 
     bool settingsLoaded = true;
     double chartScale = 30000;
@@ -63,6 +67,9 @@ public:
     bool forcedPoint = false;
     int storedPoints = 0;
     int minute = 0;
+    core::R_typ route;
+    int32_t pointsPlaced = 0;
+    std::vector<QPoint> pointerMoves;
 
 private:
     chartview::MapView* view_;

@@ -34,6 +34,7 @@ TEST(RoutePanelTexts, RemarksLoseTheirOwnScaleTextAndSplitAtTheFirstSign)
 {
     EXPECT_EQ(RemarkWithoutScale("Pilot on board Scale 1:25000 ", 25000), "Pilot on board");
     EXPECT_EQ(RemarkWithoutScale("Scale 1:50000 kept", 25000), "Scale 1:50000 kept");
+    EXPECT_EQ(RemarkWithoutScale(" Pilot on board ", 0), " Pilot on board ") << "no scale: as it is";
     EXPECT_EQ(TwoLineRemark("Turn >Harbour<"), "Turn \n>Harbour<");
     EXPECT_EQ(TwoLineRemark("Anchor <B2"), "Anchor \n<B2");
     EXPECT_EQ(TwoLineRemark("Plain"), "Plain");
@@ -100,7 +101,7 @@ TEST(RoutePanelTexts, CaptionsFollowThePresentationAndTheLastLegHasNoNextCourse)
     t = MakeRoutePanelTexts(*route, state, out, choices);
     EXPECT_EQ(t.ctsCaption, "To WOP 3 ");
     EXPECT_EQ(t.nextCts, "090.0 \u00B0");
-    EXPECT_EQ(t.routeName, "Pilot");
+    EXPECT_EQ(t.routeName, " Pilot ") << "a remark without a scale as it is";
     route->waypoints[2].remarks.clear();
     EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).routeName, "Temporary route");
 }
@@ -207,7 +208,7 @@ TEST(RoutePanelTexts, TheTurnLargeAndSecondEtaLayoutsHaveTheirOwnForms)
 
     // With the second ETA layout the arrival within a day shows its seconds.
     EXPECT_EQ(t.eta, "23:40:00");
-    EXPECT_EQ(t.second.etaRemark, "Pilot");
+    EXPECT_EQ(t.second.etaRemark, " Pilot ");
     EXPECT_EQ(t.second.eta2, kNoTimeText);  // no second waypoint chosen
     EXPECT_EQ(t.second.eta2Caption, "");
     state.SecondEtaWaypoint = 3;

@@ -313,7 +313,11 @@ void MainWindowForCursorPanels::SetEditedVrmUnit(const QString& caption)
 
 void MainWindowForCursorPanels::MoveLongitudeLabel(int dx)
 {
-    for (QWidget* label : readouts_[Index(CursorReadout::Longitude)].main) label->move(label->x() + dx, label->y());
+    // Only the main cursor panel's longitude (txCursLon) steps aside for the minus sign.
+    const std::vector<QWidget*>& labels = readouts_[Index(CursorReadout::Longitude)].main;
+    if (labels.empty()) return;
+    QWidget* label = labels.front();
+    label->move(label->x() + dx, label->y());
 }
 
 void MainWindowForCursorPanels::ClearCrossBearing() { crossPanel_.Clear(); }

@@ -1,11 +1,13 @@
 #include "mainwindow/links/overlay/ForOverlay.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QToolButton>
 
 #include <utility>
 
 #include "chartmanager/Setupdate.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
@@ -194,5 +196,17 @@ bool MainWindowForOverlay::TakeChartUpdateMove()
 }
 
 void MainWindowForOverlay::SetZoomStep(int step) { form_.ScaleIndex = step; }
+
+const core::R_typ& MainWindowForOverlay::RouteInHand() const { return chartmanager::clicks::WorkedRoute(); }
+
+int32_t MainWindowForOverlay::PointsPlaced() const
+{
+    return form_.ChartClicks != nullptr ? form_.ChartClicks->State.DrawPointIndex : 0;
+}
+
+void MainWindowForOverlay::MovePointerTo(QPoint chartPixel)
+{
+    if (form_.MapBox != nullptr) QCursor::setPos(form_.MapBox->mapToGlobal(chartPixel));
+}
 
 }  // namespace korvan::mainwindow

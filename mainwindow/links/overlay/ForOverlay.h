@@ -35,6 +35,9 @@ public:
     void FollowMainViewOnOverview() override;
     bool TakeChartUpdateMove() override;
     void SetZoomStep(int step) override;
+    const core::R_typ& RouteInHand() const override;
+    int32_t PointsPlaced() const override;
+    void MovePointerTo(QPoint chartPixel) override;
 
     const LogPage* logPage = nullptr;  // the replay switch; connected by the composition root
 

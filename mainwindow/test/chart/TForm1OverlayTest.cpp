@@ -210,6 +210,34 @@ TEST_F(TForm1OverlayTest, OnScreenIndicationsOfTheChartStatusAreDrawnAlongTheTop
     chartmanager::NoticeStates = {};
 }
 
+// West of Greenwich the main cursor panel's longitude steps 7 pixels right for its minus sign;
+// the large layout's keeps its place.
+TEST_F(TForm1OverlayTest, OnlyTheMainCursorLongitudeStepsAsideWestOfGreenwich)
+{
+    StartUp();
+    const ce::GeoPoint centre = ShowChart();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_LT(centre.lon, 0) << "a chart west of Greenwich";
+    const QLabel* lon = form->findChild<QLabel*>("txCursLon");
+    const QLabel* lonB = form->findChild<QLabel*>("txCursLonB");
+    ASSERT_TRUE(lon && lonB);
+    const int x = lon->x(), xB = lonB->x();
+    const QPoint at(form->MapBox->width() / 2, form->MapBox->height() / 2);
+    for (int move = 0; move < 2; ++move) {  // the second move west keeps the step
+        QMouseEvent event(QEvent::MouseMove, QPointF(at + QPoint(move, 0)), form->MapBox->mapToGlobal(QPointF(at)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &event);
+    }
+    EXPECT_EQ(lon->x(), x + 7);
+    EXPECT_EQ(lonB->x(), xB);
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        test::SetWindowScheme(scheme);
+        form->PaintOverlay(false);
+        test::KeepGrab(*form->CursPanel, scheme == core::kSchemeNight ? "CursorPanelWest-night.png" : "CursorPanelWest-day.png");
+    }
+    test::SetWindowScheme(core::kSchemeDay);
+}
+
 TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChartImage)
 {
     StartUp();

@@ -63,6 +63,7 @@
 #include "overlay/OverlayPainter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "platform/vcl/Panel.h"
@@ -237,7 +238,10 @@ TEST_F(ChartClicksStartupTest, ADrawnWaypointNearTheEdgeMovesTheChartOnlyWithThe
     const bool saved = core::IniGlobals.route_draw_recenter_enabled;
     const QSize box = form->MapBox->size();
     const QPoint nearCentre(box.width() / 2, box.height() / 2), nearEdge(box.width() - 30, box.height() / 2);  // beyond the pan arrows' 20 px
+    const QPoint between(box.width() / 2 + 60, box.height() / 2 + 40);
+    const QPoint pointerAway = form->MapBox->mapToGlobal(QPoint(5, 5));
     for (const bool on : {false, true}) {
+        QCursor::setPos(pointerAway);
         core::IniGlobals.route_draw_recenter_enabled = on;
         core::RouteScratch = core::R_typ{};
         core::ActiveRoute = &core::RouteScratch;
@@ -247,14 +251,30 @@ TEST_F(ChartClicksStartupTest, ADrawnWaypointNearTheEdgeMovesTheChartOnlyWithThe
         form->AutoBtn->setChecked(true);
         const ce::GeoPoint before = harness->view.center();
         QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, nearCentre);
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, between);
         QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, nearEdge);
-        ASSERT_EQ(core::RouteScratch.count, 2);
+        ASSERT_EQ(core::RouteScratch.count, 3);
         if (on) {
             EXPECT_GT(harness->view.center().lon, before.lon) << "the chart moved east, ahead of the waypoint";
             EXPECT_FALSE(form->AutoBtn->isChecked());
         } else {
             EXPECT_EQ(harness->view.center(), before);
             EXPECT_TRUE(form->AutoBtn->isChecked());
+        }
+        // Moved by drawing, the next chart repaint (this one, or the main loop's before it) puts
+        // the pointer on along the last leg, a tenth of it beyond the last waypoint.
+        form->RepaintChart();
+        if (on) {
+            const core::WP_typ& legStart = core::RouteScratch.waypoints[1];
+            const core::WP_typ& last = core::RouteScratch.waypoints[2];
+            ce::GeoPoint beyond{};
+            ce::geo::DirPosComputation({last.lon, last.lat}, beyond, legStart.legCourse * M_PI / 180.0,
+                                       std::max(legStart.legDistance / 10.0, 0.01));
+            QPoint pixel;
+            ASSERT_TRUE(harness->view.GeoToScreen(beyond, pixel));
+            EXPECT_EQ(QCursor::pos(), form->MapBox->mapToGlobal(pixel));
+        } else {
+            EXPECT_EQ(QCursor::pos(), pointerAway);
         }
         QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, nearCentre);
         harness->view.SetCenter(before);  // false when the chart stayed

@@ -1083,6 +1083,7 @@ TEST_F(RouteMonitoringStartupTest, TheRouteNameIsWrittenAgainWhenTheEtaWaypointC
         Sail(45.0666667, west, 0.0, 12);
         EXPECT_EQ(name->palette().color(QPalette::Window), core::ToQColor(core::CurrentColours().RouteNameFace)) << scheme;
         EXPECT_EQ(name->palette().color(QPalette::WindowText), core::ToQColor(core::CurrentColours().RouteNameText)) << scheme;
+        test::KeepGrab(*form->WpPanel, scheme == core::kSchemeNight ? "RoutePanelRemark-night.png" : "RoutePanelRemark-day.png");
     }
     EXPECT_EQ(Monitor().State().ShownEtaWaypoint, Monitor().State().EtaWaypoint);
 }

@@ -224,6 +224,9 @@ TEST_F(TideWindowStartupTest, TheWindowStandsOnTheFootAboveTheRouteWindow)
     ASSERT_TRUE(StartOnTheNoaaCell());
     ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
     ASSERT_NE(form->WpDlg, nullptr);
+    // A route selected for editing: the one-second tick, which runs whenever a second has passed
+    // between the events processed here, closes a route window that has no route.
+    core::ActiveRoute->state = 1;
     form->WpDlg->show();
     QCoreApplication::processEvents();
     const QRect route = form->WpDlg->frameGeometry();

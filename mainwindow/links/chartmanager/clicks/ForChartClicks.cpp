@@ -31,6 +31,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/overlay/ForTargetPainting.h"
 #include "overlay/movement/ChartFollow.h"
+#include "overlay/OverlayPainter.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/routes/RouteBarSteps.h"
@@ -251,6 +252,8 @@ bool WindowForChartClicks::FollowDrawnWaypoint(QPoint waypoint, double legCourse
     chartview::MapView* view = MainView();
     if (!centre || view == nullptr || !view->SetCenterAtScreenPoint(*centre)) return false;
     ChartMovedByOperator();
+    // Moved by drawing: the chart repaint puts the pointer where the route goes on.
+    if (form_.OverlayPainter_) form_.OverlayPainter_->Frame().placeCursorOnRouteRequested = true;
     return true;
 }
 
