@@ -43,6 +43,8 @@ constexpr double kLeastTrackNm = 0.1, kLeastLineNm = 0.01;
 constexpr int kSparseTrackPoints = 10;
 constexpr int kLengthToleranceTenths = 10;
 constexpr int16_t kOwnShipTrack = 1;
+// In the user presentation past tracks of these types take the mariner colour of their type.
+constexpr int16_t kFirstColouredTrackType = 2, kLastColouredTrackType = 6;
 constexpr int kTrackFirstPointRadius = 3;
 constexpr int kQuerySquare = 4;
 constexpr int kSelectedPen = 3;  // pixels: the selected line or track
@@ -428,8 +430,14 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
     if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm, staleLength)) return false;
     if (points.isEmpty()) return true;
     const bool selected = header.id == store_.SelectedObjectId;
-    const Colour colour =
-        selected ? ObjectColour(program_.Frame(), choices.currentLineColour) : program_.Frame().palette.PSTRK;
+    const OverlayFrame& frame = program_.Frame();
+    const bool queried = header.id != 0 && header.id == choices.queriedTrackId;
+    const bool typeColour = choices.userPresentation && header.type >= kFirstColouredTrackType &&
+                            header.type <= kLastColouredTrackType;
+    const Colour colour = queried      ? frame.palette.NINFO
+                          : selected   ? ObjectColour(frame, choices.currentLineColour)
+                          : typeColour ? ObjectColour(frame, header.type)
+                                       : frame.palette.PSTRK;
     SetPen(canvas, colour, selected ? kSelectedPen : 2);
     if (points.size() > 1) canvas.drawPolyline(points);
     if (choices.chartArea.contains(points.front())) {
