@@ -77,6 +77,15 @@ double LongLegNm(int zoomStep) { return zoomStep == kDetailedZoomStep ? 400 : zo
 
 bool Empty(int32_t lat, int32_t lon) { return lat == 0 && lon == 0; }
 
+// Points of lines are drawn only this far (pixels, in x and in y) from the chart image's corner:
+// 2000 at zoom step 19, else 60 000 000 000 over the chart scale.
+constexpr double kWorldViewLimitPixels = 2000, kScaledLimit = 60'000'000'000.0;
+double ScreenLimitPixels(int zoomStep, double scale)
+{
+    if (zoomStep == kDetailedZoomStep) return kWorldViewLimitPixels;
+    return scale > 0 ? kScaledLimit / scale : kWorldViewLimitPixels;
+}
+
 // While the query tool is down every drawn point of an object shows as a small square.
 void DrawQuerySquares(QPainter& canvas, const QPolygon& points)
 {
@@ -465,14 +474,16 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
     bool area = false;
     int counted = 0;
     double lengthNm = 0;
+    const double limit = ScreenLimitPixels(program_.Frame().zoomStep, view->GetScale());
     rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
     for (; s == kNoError && p.id == header.id && size_t(points.size()) < kMostLinePoints;
          s = engine.ReadNext(objects::PointIndex, Bytes(p))) {
-        if (points.isEmpty()) area = p.alarmValue == kAreaMark;
+        if (counted == 0) area = p.alarmValue == kAreaMark;
         if (counted++ > 0) lengthNm += LegNm(previous, p);
         previous = p;
         QPoint at;
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
+        if (std::abs(at.x()) > limit || std::abs(at.y()) > limit) continue;  // far off the chart image
         if (points.isEmpty() || points.back() != at) points << at;
     }
     IdRecord kept = header;

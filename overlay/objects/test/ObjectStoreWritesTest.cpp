@@ -385,6 +385,15 @@ protected:
             at = next;
         }
     }
+    // A line stored along (as StoreAlong) with its type set.
+    void StoreLineAlong(int32_t id, int points, double nm, int16_t type)
+    {
+        StoreAlong(objects::kKindLine, id, points, nm);
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(objects::kKindLine, id, h), 0);
+        h.type = type;
+        ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    }
     // The screen points of an object stored along (its first and second point) and a 13-pixel
     // box across the middle of its first leg.
     struct FirstLeg {
@@ -493,6 +502,37 @@ TEST_F(StoredObjectsAfterRestart, PastTracksTakeTheirTypesColourInTheUserPresent
     choices.queriedTrackId = 1003;
     ASSERT_NE(ToQColor(frame.palette.NINFO), ToQColor(ObjectColour(frame, 2)));
     EXPECT_EQ(PixelsOf(PaintedStoredObjects(), across, frame.palette.NINFO), 2);
+}
+
+// A line point far off the chart image is left out of the drawn line: more than 2000 pixels
+// at zoom step 19, else 60 000 000 000 over the scale (2 000 000 pixels at 1:30 000).
+TEST_F(StoredObjectsAfterRestart, LinePointsFarOffTheChartImageAreLeftOut)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    StoreLineAlong(2301, 2, 0.3, 3);
+    const FirstLeg leg = FirstLegOf(2301, 0.3);
+    ce::GeoPoint second{}, far{};
+    ASSERT_TRUE(harness.view.ScreenToGeo(leg.second, second));
+    ce::geo::DirPosComputation(second, far, M_PI / 2, 20.0);  // some 4000 pixels on to the east
+    PointRecord p;
+    p.id = 2301;
+    p.number = 3;
+    p.lat = StoreLatitude(far);
+    p.lon = StoreLongitude(far);
+    ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    QPoint farAt;
+    ASSERT_TRUE(harness.view.GeoToScreen(far, farAt));
+    ASSERT_GT(farAt.x(), 2000);
+    // Across the line on to the far point, between the second point and the picture's edge.
+    const QRect beyond(QPoint((leg.second.x() + 400) / 2, leg.second.y() - 6), QSize(1, 13));
+    ASSERT_LT(leg.second.x(), 380);
+    const Colour three = ObjectColour(frame, 3);
+    frame.zoomStep = 10;
+    EXPECT_EQ(PixelsOf(PaintedStoredObjects(), beyond, three), 2) << "within 2 000 000 pixels at 1:30 000";
+    frame.zoomStep = 19;
+    EXPECT_EQ(PixelsOf(PaintedStoredObjects(), beyond, three), 0) << "beyond 2000 pixels at zoom step 19";
+    EXPECT_EQ(PixelsOf(PaintedStoredObjects(), leg.across, three), 2) << "the first leg stays";
 }
 
 // A past track and a mark without names are labelled (the track with its date, the mark with
@@ -766,11 +806,7 @@ TEST_F(StoredObjectsAfterRestart, TheSelectedLineIsDrawnInTheLineToolsColourAndT
 {
     harness.start(nullptr, kCentre, 30000);
     frame.palette = PaletteOfScheme(0);
-    StoreAlong(objects::kKindLine, 2201, 3, 0.3);
-    IdRecord h;
-    ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2201, h), 0);
-    h.type = 23;  // an outline in colour 3
-    ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    StoreLineAlong(2201, 3, 0.3, 23);  // an outline in colour 3
     const FirstLeg leg = FirstLegOf(2201, 0.3);
     const QRect across = leg.across;
     const QRect aroundPoint(leg.second - QPoint(8, 8), QSize(17, 17));
