@@ -82,10 +82,11 @@ TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* par
     setObjectName("PositionDlg");
     setWindowTitle("Enter position");
     resize(kClientWidth, kFoldedHeight);
-    edLat = Place(new QLineEdit(this), "edLat", 8, 8, 110, 24);
-    edLon = Place(new QLineEdit(this), "edLon", 8, 36, 110, 24);
-    SecBtn = Place(new QPushButton(this), "SecBtn", 124, 8, 68, 24);
-    OKBtn = Place(new QPushButton(this), "OKBtn", 124, 36, 68, 24);
+    // The fields hold their 13 characters; the step button the longest of its captions.
+    edLat = Place(new QLineEdit(this), "edLat", 8, 8, 104, 24);
+    edLon = Place(new QLineEdit(this), "edLon", 8, 36, 104, 24);
+    SecBtn = Place(new QPushButton(this), "SecBtn", 116, 8, 78, 24);
+    OKBtn = Place(new QPushButton(this), "OKBtn", 116, 36, 78, 24);
     btnKbd = Place(new QPushButton(kKeypadFolded, this), "btnKbd", 8, 64, 24, 22);
     iKeyBoard1 = Place(new vcl::IKeyBoard(this), "iKeyBoard1", 8, kKeypadTop, 184, kOpenHeight - kKeypadTop - 8);
     iKeyBoard1->SetKeyPadKeys(PositionKeys());
