@@ -35,6 +35,7 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/Panel.h"
+#include "chartmanager/clicks/ChartClickState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -224,6 +225,13 @@ TEST_F(TideWindowStartupTest, TheWindowStandsOnTheFootAboveTheRouteWindow)
     ASSERT_TRUE(StartOnTheNoaaCell());
     ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
     ASSERT_NE(form->WpDlg, nullptr);
+    // The route window is open while a route is drawn: without a route in hand the one-second
+    // tick closes it again.
+    struct RouteStateGuard {
+        int32_t state = core::ActiveRoute->state;
+        ~RouteStateGuard() { core::ActiveRoute->state = state; }
+    } guard;
+    core::ActiveRoute->state = chartmanager::clicks::kRouteDrawing;
     form->WpDlg->show();
     QCoreApplication::processEvents();
     const QRect route = form->WpDlg->frameGeometry();
