@@ -72,6 +72,9 @@ int VirtualKeyOf(int qtKey) {
 
 constexpr int kClientWidth = 200;
 
+// The fold button's arrows: down while the keypad is folded in, up while it is out.
+const QString kKeypadFolded = QStringLiteral("\u25BC"), kKeypadOpen = QStringLiteral("\u25B2");
+
 }  // namespace
 
 TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* parent)
@@ -79,11 +82,12 @@ TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* par
     setObjectName("PositionDlg");
     setWindowTitle("Enter position");
     resize(kClientWidth, kFoldedHeight);
-    edLat = Place(new QLineEdit(this), "edLat", 8, 8, 110, 24);
-    edLon = Place(new QLineEdit(this), "edLon", 8, 36, 110, 24);
-    SecBtn = Place(new QPushButton(this), "SecBtn", 124, 8, 68, 24);
-    OKBtn = Place(new QPushButton(this), "OKBtn", 124, 36, 68, 24);
-    btnKbd = Place(new QPushButton("6", this), "btnKbd", 8, 64, 24, 22);
+    // The fields hold their 13 characters; the step button the longest of its captions.
+    edLat = Place(new QLineEdit(this), "edLat", 8, 8, 104, 24);
+    edLon = Place(new QLineEdit(this), "edLon", 8, 36, 104, 24);
+    SecBtn = Place(new QPushButton(this), "SecBtn", 116, 8, 78, 24);
+    OKBtn = Place(new QPushButton(this), "OKBtn", 116, 36, 78, 24);
+    btnKbd = Place(new QPushButton(kKeypadFolded, this), "btnKbd", 8, 64, 24, 22);
     iKeyBoard1 = Place(new vcl::IKeyBoard(this), "iKeyBoard1", 8, kKeypadTop, 184, kOpenHeight - kKeypadTop - 8);
     iKeyBoard1->SetKeyPadKeys(PositionKeys());
     btnKbd->setFocusPolicy(Qt::NoFocus);  // folding the keypad out leaves the field typed into
@@ -160,30 +164,36 @@ void TPositionDlg::edLatChange() {
     OKBtn->setText(main_.StepCaption(1));
 }
 
+double TPositionDlg::TypedDegrees(const QLineEdit* field) const {
+    const QString t = field->displayText();
+    const int degrees = field == edLon ? Digits(t, 0, 3) : Digits(t, 1, 2);
+    if (seconds_) return degrees + Digits(t, 4, 2) / 60.0 + Digits(t, 7, 2) / 3600.0;
+    return degrees + Number(t, 4, 6) / 60.0;
+}
+
+bool TPositionDlg::Refused(const QLineEdit* field) const {
+    return TypedDegrees(field) > (field == edLon ? 180.0 : 90.0);
+}
+
 bool TPositionDlg::TypedPosition(ce::GeoPoint& out) const {
     const FieldFormat& f = seconds_ ? kSeconds : kDecimal;
-    auto angle = [&](const QString& t, int degreesAt, int degreeDigits) {
-        const int degrees = Digits(t, degreesAt, degreeDigits);
-        if (seconds_) return degrees + Digits(t, 4, 2) / 60.0 + Digits(t, 7, 2) / 3600.0;
-        return degrees + Number(t, 4, 6) / 60.0;
-    };
+    if (Refused(edLat) || Refused(edLon)) return false;
     const QString lat = edLat->displayText(), lon = edLon->displayText();
-    double latDeg = angle(lat, 1, 2), lonDeg = angle(lon, 0, 3);
-    if (latDeg > 90.0 || lonDeg > 180.0) return false;
+    double latDeg = TypedDegrees(edLat), lonDeg = TypedDegrees(edLon);
     if (lat.size() > f.hemisphereAt && lat[f.hemisphereAt] == 'S') latDeg = -latDeg;
     if (lon.size() > f.hemisphereAt && lon[f.hemisphereAt] == 'W') lonDeg = -lonDeg;
     out = {ce::geo::deg2nrm(lonDeg), ce::geo::deg2nrm(latDeg)};
     return true;
 }
 
-void TPositionDlg::MarkLatitudeRefused(bool refused) {
-    if (!refused) {
-        edLat->setPalette(QPalette());  // the window's colours again
+void TPositionDlg::MarkRefused(QLineEdit* field) {
+    if (!Refused(field)) {
+        field->setPalette(QPalette());  // the window's colours again
         return;
     }
-    QPalette palette = edLat->palette();
+    QPalette palette = field->palette();
     palette.setColor(QPalette::Base, RefusedEntryColour());
-    edLat->setPalette(palette);
+    field->setPalette(palette);
 }
 
 void TPositionDlg::OKBtnClick() {
@@ -195,11 +205,10 @@ void TPositionDlg::OKBtnClick() {
         OKBtn->setText("");
         return;
     case 1:
-        if (!TypedPosition(typed)) {
-            MarkLatitudeRefused(true);  // no position beyond a pole or the date line
-            return;
-        }
-        MarkLatitudeRefused(false);
+        // No position beyond a pole or the date line: the field that holds it is marked.
+        MarkRefused(edLat);
+        MarkRefused(edLon);
+        if (!TypedPosition(typed)) return;
         main_.ReleaseAutoButtons();
         main_.CentreChartAt(typed);
         main_.SetEnteredPosition(typed);
@@ -228,7 +237,7 @@ void TPositionDlg::SecBtnClick() {
 void TPositionDlg::btnKbdClick() {
     const bool folded = contentsRect().height() == kFoldedHeight;
     ResizeClient(folded ? kOpenHeight : kFoldedHeight);
-    btnKbd->setText(folded ? "5" : "6");
+    btnKbd->setText(folded ? kKeypadOpen : kKeypadFolded);
     iKeyBoard1->setVisible(folded);
 }
 

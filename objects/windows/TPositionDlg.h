@@ -22,7 +22,8 @@ public:
 
     int Step() const { return step_; }
     bool SecondsFormat() const { return seconds_; }
-    // The typed position; false (and nothing) when a latitude over 90 degrees was typed.
+    // The typed position; false (and nothing) when a latitude over 90 or a longitude over 180
+    // degrees was typed.
     bool TypedPosition(ce::GeoPoint& out) const;
 
     // ---- event handlers
@@ -53,8 +54,12 @@ private:
     // The window sized for a client area 200 pixels wide and `clientHeight` high.
     void ResizeClient(int clientHeight);
     void SetMasks();
-    // The latitude edit's ground while its position is refused.
-    void MarkLatitudeRefused(bool refused);
+    // The field's typed angle in degrees, without its hemisphere.
+    double TypedDegrees(const QLineEdit* field) const;
+    // A latitude over 90 or a longitude over 180 degrees.
+    bool Refused(const QLineEdit* field) const;
+    // The field's ground marked while its angle is refused, plain again once it is not.
+    void MarkRefused(QLineEdit* field);
     QString Format(int32_t storeUnits, bool lon) const;
 
     MainWindowForPositionWindow& main_;

@@ -83,6 +83,12 @@ struct MarinerObjectChoices {
     // colour (the system grey text colour; the button face in the other presentation or a
     // scheme other than day); none: in the route colour.
     std::optional<Colour> storedRoutesStepBack;
+    // The user presentation ("pres_mode" 1, not S-52): past tracks of types 2 to 6 are drawn in
+    // the mariner colour of their type, else in the own-track colour.
+    bool userPresentation = false;
+    // The stored past track one of whose points the object information window shows: drawn in
+    // the query colour (the navigation tools' colour NINFO); 0 none.
+    int32_t queriedTrackId = 0;
     bool queryButtonDown = false;      // QueryBtn: every point of a track or line gets a square
     // SymbolBtn ("Mariner objects"): the marks, shapes and lines of every type are drawn; while
     // it is up only the danger shapes and lines (types 1 and 31), the man-overboard mark, the

@@ -10,6 +10,7 @@
 #include "core/state/RouteRecord.h"
 #include "objects/StoreKeys.h"
 #include "objects/list/ObjectFilter.h"
+#include "objects/tracks/TrackSelection.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 
 namespace korvan::overlay {
@@ -53,14 +54,21 @@ bool StoredObjectPicker::SelectionLets(const objects::ObjectFilter& filter, cons
     return objects::ObjectFilterLets(filter, h, store_.SelectedObjectId);
 }
 
-bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices& choices, const QRect& chartArea) const
+bool StoredObjectPicker::Taken(const IdRecord& h, StoredObjectAction action, const StoredObjectPickChoices& choices,
+                               const MarinerObjectChoices& shown) const
 {
     switch (h.kind) {
     case objects::kKindTrack: {
         if (!choices.trackButton) return false;
+        // The delete tool takes only the tracks of the past tracks window's time window; while
+        // that shows less than a day the tracks are drawn only as the window's view, never taken.
+        const objects::TrackTimeBounds& bounds = shown.trackBounds;
+        if (action == kActionDelete &&
+            (bounds.after != bounds.afterTime || !objects::TrackQualifies(store_, h, bounds)))
+            return false;
         QPoint first;
         const bool inArea = program_.MainView()->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), first) &&
-                            chartArea.contains(first);
+                            shown.chartArea.contains(first);
         return TrackWalked(inArea, store_.IsShown(h.id), program_.Frame().zoomStep);
     }
     case objects::kKindRoute:
@@ -129,9 +137,10 @@ StoredObjectHit StoredObjectPicker::PickObjects(int16_t kind, StoredObjectAction
          s == rec::kNoError && h.kind == kind; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
         headers.push_back(h);
     const objects::ObjectFilter filter = objects::CurrentObjectFilter();
-    const QRect chartArea = program_.ObjectChoices().chartArea;
+    const MarinerObjectChoices shown = program_.ObjectChoices();
+    const QRect chartArea = shown.chartArea;
     for (const IdRecord& header : headers) {
-        if (!Taken(header, choices, chartArea) || !SelectionLets(filter, header, action)) continue;
+        if (!Taken(header, action, choices, shown) || !SelectionLets(filter, header, action)) continue;
         const bool hitNow =
             kind <= objects::kKindLine ? HitsPoints(header, mouse, hit) : HitsHeader(header, mouse, chartArea);
         if (!hitNow) continue;

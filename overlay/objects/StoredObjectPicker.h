@@ -9,7 +9,8 @@
 // track, route or line when one of its points does, or else when the mouse lies within 10
 // pixels of a leg, within the leg's length from its start and less than 0.4 rad off its
 // direction. With the mariner-object selection on, what it hides is not deleted, and but for
-// lines not picked; a track is walked as the chart draws it (TrackWalked). Main thread only.
+// lines not picked; a track is walked as the chart draws it (TrackWalked), and deleted only
+// when the past tracks window's time window lets it through. Main thread only.
 
 #include <QPoint>
 #include <QRect>
@@ -53,8 +54,9 @@ public:
     StoredObjectHit TestObject(int32_t id, QPoint mouse);
 
 private:
-    // `chartArea`: the chart drawing area, taken once for the walk.
-    bool Taken(const objects::IdRecord& h, const StoredObjectPickChoices& choices, const QRect& chartArea) const;
+    // `shown`: the chart area and the past tracks time window, taken once for the walk.
+    bool Taken(const objects::IdRecord& h, StoredObjectAction action, const StoredObjectPickChoices& choices,
+               const MarinerObjectChoices& shown) const;
     bool SelectionLets(const objects::ObjectFilter& filter, const objects::IdRecord& h, StoredObjectAction action) const;
     bool HitsHeader(const objects::IdRecord& h, QPoint mouse, const QRect& chartArea) const;
     bool HitsPoints(const objects::IdRecord& h, QPoint mouse, StoredObjectHit& hit) const;

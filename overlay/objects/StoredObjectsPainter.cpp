@@ -43,6 +43,8 @@ constexpr double kLeastTrackNm = 0.1, kLeastLineNm = 0.01;
 constexpr int kSparseTrackPoints = 10;
 constexpr int kLengthToleranceTenths = 10;
 constexpr int16_t kOwnShipTrack = 1;
+// In the user presentation past tracks of these types take the mariner colour of their type.
+constexpr int16_t kFirstColouredTrackType = 2, kLastColouredTrackType = 6;
 constexpr int kTrackFirstPointRadius = 3;
 constexpr int kQuerySquare = 4;
 constexpr int kSelectedPen = 3;  // pixels: the selected line or track
@@ -74,6 +76,15 @@ constexpr int kDetailedZoomStep = 19, kWideZoomStep = 14;
 double LongLegNm(int zoomStep) { return zoomStep == kDetailedZoomStep ? 400 : zoomStep < kWideZoomStep ? 20 : 200; }
 
 bool Empty(int32_t lat, int32_t lon) { return lat == 0 && lon == 0; }
+
+// Points of lines are drawn only this far (pixels, in x and in y) from the chart image's corner:
+// 2000 at zoom step 19, else 60 000 000 000 over the chart scale.
+constexpr double kWorldViewLimitPixels = 2000, kScaledLimit = 60'000'000'000.0;
+double ScreenLimitPixels(int zoomStep, double scale)
+{
+    if (zoomStep == kDetailedZoomStep) return kWorldViewLimitPixels;
+    return scale > 0 ? kScaledLimit / scale : kWorldViewLimitPixels;
+}
 
 // While the query tool is down every drawn point of an object shows as a small square.
 void DrawQuerySquares(QPainter& canvas, const QPolygon& points)
@@ -428,8 +439,14 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
     if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm, staleLength)) return false;
     if (points.isEmpty()) return true;
     const bool selected = header.id == store_.SelectedObjectId;
-    const Colour colour =
-        selected ? ObjectColour(program_.Frame(), choices.currentLineColour) : program_.Frame().palette.PSTRK;
+    const OverlayFrame& frame = program_.Frame();
+    const bool queried = header.id != 0 && header.id == choices.queriedTrackId;
+    const bool typeColour = choices.userPresentation && header.type >= kFirstColouredTrackType &&
+                            header.type <= kLastColouredTrackType;
+    const Colour colour = queried      ? frame.palette.NINFO
+                          : selected   ? ObjectColour(frame, choices.currentLineColour)
+                          : typeColour ? ObjectColour(frame, header.type)
+                                       : frame.palette.PSTRK;
     SetPen(canvas, colour, selected ? kSelectedPen : 2);
     if (points.size() > 1) canvas.drawPolyline(points);
     if (choices.chartArea.contains(points.front())) {
@@ -457,14 +474,16 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
     bool area = false;
     int counted = 0;
     double lengthNm = 0;
+    const double limit = ScreenLimitPixels(program_.Frame().zoomStep, view->GetScale());
     rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
     for (; s == kNoError && p.id == header.id && size_t(points.size()) < kMostLinePoints;
          s = engine.ReadNext(objects::PointIndex, Bytes(p))) {
-        if (points.isEmpty()) area = p.alarmValue == kAreaMark;
+        if (counted == 0) area = p.alarmValue == kAreaMark;
         if (counted++ > 0) lengthNm += LegNm(previous, p);
         previous = p;
         QPoint at;
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
+        if (std::abs(at.x()) > limit || std::abs(at.y()) > limit) continue;  // far off the chart image
         if (points.isEmpty() || points.back() != at) points << at;
     }
     IdRecord kept = header;

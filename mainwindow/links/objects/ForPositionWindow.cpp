@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "chartmanager/clicks/ChartClickState.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/state/RouteRecord.h"
@@ -70,9 +71,16 @@ bool MainWindowForPositionWindowOfForm::CentreChartAt(const ce::GeoPoint& positi
     return moved;
 }
 
+// Placing symbols, drawing a line or area, drawing a route, or a point in hand while a route is
+// edited: only then does the typed position become the next click.
 bool MainWindowForPositionWindowOfForm::PlacingOrEditing() const
 {
-    return form_.EditChoices.SymbolDrawMode || objects_.window.drawing.drawingMode >= 2 || core::ActiveRoute->state >= 2;
+    using chartmanager::clicks::kRouteDrawing;
+    using chartmanager::clicks::kRouteEditing;
+    const int32_t routeState = core::ActiveRoute->state;
+    const bool pointInHand = form_.ChartClicks != nullptr && form_.ChartClicks->State.MovedWaypoint >= 1;
+    return form_.EditChoices.SymbolDrawMode || objects_.window.drawing.drawingMode >= 2 || routeState == kRouteDrawing ||
+           (routeState == kRouteEditing && pointInHand);
 }
 
 QPoint MainWindowForPositionWindowOfForm::GeoToScreen(const ce::GeoPoint& position) const

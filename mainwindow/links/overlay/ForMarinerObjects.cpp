@@ -20,6 +20,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -30,6 +31,7 @@
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TTrackDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -94,6 +96,11 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     const int inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
     const bool drawnOrChanged = inHand == kRouteBeingDrawn || inHand == kRouteBeingEdited;
     c.symbolButtonDown = form_.SymbolBtn != nullptr && form_.SymbolBtn->isChecked();
+    c.userPresentation = core::SettingsBlock.pres_mode != core::kPresS52;
+    if (const objects::TQueryDlg* information = ProgramWindow<objects::TQueryDlg>();
+        information != nullptr && information->isVisible() && !information->ShowsOwnTrackPoint() &&
+        information->Pick().header.kind == objects::kKindTrack)
+        c.queriedTrackId = information->Pick().header.id;
     c.storedRoutesShown = ((showAllRoutesSelect && !libraryTab) || inHand != 0) && (showAllRoutesEdit || !drawnOrChanged);
     if (inHand > kRouteShown) {
         const core::DerivedColours& colours = core::CurrentColours();

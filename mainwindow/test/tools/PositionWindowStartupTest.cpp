@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/helpers/ManagerCallbacks.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -93,6 +95,38 @@ TEST_F(PositionWindowStartupTest, ThePositionPlacesASymbolAndTheThirdOkFinishesT
     EXPECT_EQ(dlg->Step(), 0);
     EXPECT_FALSE(form->EditChoices.SymbolDrawMode) << "the symbol bar's Finish ended the placing";
     EXPECT_TRUE(form->SymbBar->isVisible()) << "one Finish, as the bar's first press";
+    dlg->hide();
+}
+
+// While a route is edited the typed position becomes the next click only with a waypoint in
+// hand; without one the chart just moves there.
+TEST_F(PositionWindowStartupTest, AnEditedRouteTakesThePositionOnlyWithAWaypointInHand)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    auto* dlg = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_NE(form->ChartClicks, nullptr);
+    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+    harness->start(nullptr, ce::GeoPoint{ce::geo::deg2nrm(10.5), ce::geo::deg2nrm(59.0)}, 50000);
+    form->MapBoxView = &harness->view;
+    ASSERT_TRUE(harness->view.ready());
+    struct RouteStateGuard {
+        int32_t state = core::ActiveRoute->state;
+        ~RouteStateGuard() { core::ActiveRoute->state = state; }
+    } guard;
+    core::ActiveRoute->state = chartmanager::clicks::kRouteEditing;
+    form->ChartClicks->State.MovedWaypoint = -1;
+
+    dlg->show();
+    dlg->edLat->setText(QString::fromUtf8(" 59°30.000' N"));
+    dlg->edLatChange();
+    dlg->OKBtn->click();
+    EXPECT_EQ(dlg->Step(), 1) << "no waypoint in hand";
+    form->ChartClicks->State.MovedWaypoint = 2;
+    dlg->OKBtn->click();
+    EXPECT_EQ(dlg->Step(), 2) << "the waypoint in hand goes to the typed position on the next OK";
+    form->ChartClicks->State.MovedWaypoint = -1;
     dlg->hide();
 }
 

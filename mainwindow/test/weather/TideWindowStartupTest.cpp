@@ -35,6 +35,7 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/Panel.h"
+#include "chartmanager/clicks/ChartClickState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -224,9 +225,13 @@ TEST_F(TideWindowStartupTest, TheWindowStandsOnTheFootAboveTheRouteWindow)
     ASSERT_TRUE(StartOnTheNoaaCell());
     ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
     ASSERT_NE(form->WpDlg, nullptr);
-    // A route selected for editing: the one-second tick, which runs whenever a second has passed
-    // between the events processed here, closes a route window that has no route.
-    core::ActiveRoute->state = 1;
+    // The route window is open while a route is drawn: without a route in hand the one-second
+    // tick closes it again.
+    struct RouteStateGuard {
+        int32_t state = core::ActiveRoute->state;
+        ~RouteStateGuard() { core::ActiveRoute->state = state; }
+    } guard;
+    core::ActiveRoute->state = chartmanager::clicks::kRouteDrawing;
     form->WpDlg->show();
     QCoreApplication::processEvents();
     const QRect route = form->WpDlg->frameGeometry();

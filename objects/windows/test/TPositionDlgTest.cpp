@@ -109,6 +109,11 @@ TEST_F(TPositionDlgTest, SecondsFormatHemisphereKeyAndLatitudeBeyondThePole) {
     dlg.OKBtn->click();
     EXPECT_EQ(main.autoReleased, 1);
     EXPECT_EQ(dlg.edLat->palette().color(QPalette::Base), dlg.palette().color(QPalette::Base)) << "the mark goes";
+    Type(dlg.edLon, QString::fromUtf8("181°00.000' E"));
+    dlg.OKBtn->click();
+    EXPECT_EQ(main.autoReleased, 1) << "a longitude beyond 180 degrees is refused";
+    EXPECT_EQ(dlg.edLon->palette().color(QPalette::Base), RefusedEntryColour()) << "the longitude is marked";
+    EXPECT_EQ(dlg.edLat->palette().color(QPalette::Base), dlg.palette().color(QPalette::Base)) << "not the latitude";
     dlg.hide();
 }
 
@@ -157,8 +162,10 @@ TEST_F(TPositionDlgTest, KeypadTypesThePositionTurnsTheHemisphereAndTabsToTheLon
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     EXPECT_FALSE(dlg.iKeyBoard1->isVisible());
+    EXPECT_EQ(dlg.btnKbd->text(), QString::fromUtf8("\u25BC")) << "folded: the arrow down, not a digit";
     dlg.btnKbdClick();
     EXPECT_TRUE(dlg.iKeyBoard1->isVisible());
+    EXPECT_EQ(dlg.btnKbd->text(), QString::fromUtf8("\u25B2"));
     EXPECT_EQ(dlg.height(), 300);
     ASSERT_EQ(dlg.iKeyBoard1->TypingTarget(), dlg.edLat);  // the latitude has the focus
     auto press = [&](const char* keys) {

@@ -385,6 +385,32 @@ protected:
             at = next;
         }
     }
+    // A line stored along (as StoreAlong) with its type set.
+    void StoreLineAlong(int32_t id, int points, double nm, int16_t type)
+    {
+        StoreAlong(objects::kKindLine, id, points, nm);
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(objects::kKindLine, id, h), 0);
+        h.type = type;
+        ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    }
+    // The screen points of an object stored along (its first and second point) and a 13-pixel
+    // box across the middle of its first leg.
+    struct FirstLeg {
+        QPoint first, second;
+        QRect across;
+    };
+    FirstLeg FirstLegOf(int32_t id, double nm) const
+    {
+        ce::GeoPoint p1{}, p2{};
+        ce::geo::DirPosComputation(kCentre, p1, 0.0, (id % 100) * 0.05);
+        ce::geo::DirPosComputation(p1, p2, M_PI / 2, nm);
+        FirstLeg leg;
+        EXPECT_TRUE(harness.view.GeoToScreen(p1, leg.first));
+        EXPECT_TRUE(harness.view.GeoToScreen(p2, leg.second));
+        leg.across = QRect(QPoint((leg.first.x() + leg.second.x()) / 2, leg.first.y() - 6), QSize(1, 13));
+        return leg;
+    }
     int DrawStored()
     {
         MarinerObjectPainter painter(*this);
@@ -454,6 +480,59 @@ TEST_F(StoredObjectsAfterRestart, TracksAreDrawnWithTheTrackToolAndKeepTheirLeng
     // Points newer than the own-ship ring shows are left to the ring.
     choices.trackRingLimit = 1'700'000'000u;
     EXPECT_EQ(DrawStored(), 0);
+}
+
+// A past track of types 2 to 6 takes the mariner colour of its type in the user presentation,
+// the own-track colour in the S-52 presentation, and the query colour while the object
+// information window shows one of its points.
+TEST_F(StoredObjectsAfterRestart, PastTracksTakeTheirTypesColourInTheUserPresentationAndTheQueryColour)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    choices.trackButtonDown = true;
+    StoreAlong(objects::kKindTrack, 1003, 3, 0.25);  // type 2
+    const QRect across = FirstLegOf(1003, 0.25).across;
+    ASSERT_NE(ToQColor(frame.palette.PSTRK), ToQColor(ObjectColour(frame, 2)));
+    for (const bool user : {false, true}) {
+        SCOPED_TRACE(user ? "user presentation" : "S-52 presentation");
+        choices.userPresentation = user;
+        const QImage picture = PaintedStoredObjects();
+        EXPECT_EQ(PixelsOf(picture, across, user ? ObjectColour(frame, 2) : frame.palette.PSTRK), 2);
+    }
+    choices.queriedTrackId = 1003;
+    ASSERT_NE(ToQColor(frame.palette.NINFO), ToQColor(ObjectColour(frame, 2)));
+    EXPECT_EQ(PixelsOf(PaintedStoredObjects(), across, frame.palette.NINFO), 2);
+}
+
+// A line point far off the chart image is left out of the drawn line: more than 2000 pixels
+// at zoom step 19, else 60 000 000 000 over the scale (2 000 000 pixels at 1:30 000).
+TEST_F(StoredObjectsAfterRestart, LinePointsFarOffTheChartImageAreLeftOut)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    StoreLineAlong(2301, 2, 0.3, 3);
+    const FirstLeg leg = FirstLegOf(2301, 0.3);
+    ce::GeoPoint second{}, far{};
+    ASSERT_TRUE(harness.view.ScreenToGeo(leg.second, second));
+    ce::geo::DirPosComputation(second, far, M_PI / 2, 20.0);  // some 4000 pixels on to the east
+    PointRecord p;
+    p.id = 2301;
+    p.number = 3;
+    p.lat = StoreLatitude(far);
+    p.lon = StoreLongitude(far);
+    ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    QPoint farAt;
+    ASSERT_TRUE(harness.view.GeoToScreen(far, farAt));
+    ASSERT_GT(farAt.x(), 2000);
+    // Across the line on to the far point, between the second point and the picture's edge.
+    const QRect beyond(QPoint((leg.second.x() + 400) / 2, leg.second.y() - 6), QSize(1, 13));
+    ASSERT_LT(leg.second.x(), 380);
+    const Colour three = ObjectColour(frame, 3);
+    frame.zoomStep = 10;
+    EXPECT_EQ(PixelsOf(PaintedStoredObjects(), beyond, three), 2) << "within 2 000 000 pixels at 1:30 000";
+    frame.zoomStep = 19;
+    EXPECT_EQ(PixelsOf(PaintedStoredObjects(), beyond, three), 0) << "beyond 2000 pixels at zoom step 19";
+    EXPECT_EQ(PixelsOf(PaintedStoredObjects(), leg.across, three), 2) << "the first leg stays";
 }
 
 // A past track and a mark without names are labelled (the track with its date, the mark with
@@ -689,14 +768,9 @@ TEST_F(StoredObjectsAfterRestart, LinesShowHandlesThinHatchOutlinesAndQuerySquar
         ASSERT_EQ(e.UpdateRecord(objects::kPointFile, rec::Bytes(first)), 0);
     };
     auto image = [&] { return PaintedStoredObjects(); };
-    QPoint first, second;
-    ce::GeoPoint p1{}, p2{};
-    ce::geo::DirPosComputation(kCentre, p1, 0.0, 0.05);
-    ce::geo::DirPosComputation(p1, p2, M_PI / 2, 0.3);
-    ASSERT_TRUE(harness.view.GeoToScreen(p1, first));
-    ASSERT_TRUE(harness.view.GeoToScreen(p2, second));
+    const FirstLeg leg = FirstLegOf(2101, 0.3);
     const auto count = PixelsOf;
-    const QRect aroundPoint(second - QPoint(8, 8), QSize(17, 17));
+    const QRect aroundPoint(leg.second - QPoint(8, 8), QSize(17, 17));
     const Colour one = ObjectColour(frame, 1), three = ObjectColour(frame, 3);
     draw(21, false);
     const int withHandles = count(image(), aroundPoint, one);
@@ -712,14 +786,14 @@ TEST_F(StoredObjectsAfterRestart, LinesShowHandlesThinHatchOutlinesAndQuerySquar
     choices.symbolButtonDown = true;
 
     // Across the middle of the first leg: the outline's thickness.
-    const QRect across(QPoint((first.x() + second.x()) / 2, first.y() - 6), QSize(1, 13));
+    const QRect across = leg.across;
     draw(23, true);
     EXPECT_EQ(count(image(), across, three), 2) << "an outlined area";
     draw(13, true);
     EXPECT_EQ(count(image(), across, three), 1) << "a hatched area's thin outline";
 
     draw(23, false);
-    const QRect aboveLine(second + QPoint(-1, -3), QSize(3, 2));
+    const QRect aboveLine(leg.second + QPoint(-1, -3), QSize(3, 2));
     EXPECT_EQ(count(image(), aboveLine, three), 0);
     choices.queryButtonDown = true;
     EXPECT_GT(count(image(), aboveLine, three), 0) << "the point's query square";
@@ -732,19 +806,10 @@ TEST_F(StoredObjectsAfterRestart, TheSelectedLineIsDrawnInTheLineToolsColourAndT
 {
     harness.start(nullptr, kCentre, 30000);
     frame.palette = PaletteOfScheme(0);
-    StoreAlong(objects::kKindLine, 2201, 3, 0.3);
-    IdRecord h;
-    ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2201, h), 0);
-    h.type = 23;  // an outline in colour 3
-    ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
-    ce::GeoPoint p1{}, p2{};
-    ce::geo::DirPosComputation(kCentre, p1, 0.0, 0.05);
-    ce::geo::DirPosComputation(p1, p2, M_PI / 2, 0.3);
-    QPoint first, second;
-    ASSERT_TRUE(harness.view.GeoToScreen(p1, first));
-    ASSERT_TRUE(harness.view.GeoToScreen(p2, second));
-    const QRect across(QPoint((first.x() + second.x()) / 2, first.y() - 6), QSize(1, 13));
-    const QRect aroundPoint(second - QPoint(8, 8), QSize(17, 17));
+    StoreLineAlong(2201, 3, 0.3, 23);  // an outline in colour 3
+    const FirstLeg leg = FirstLegOf(2201, 0.3);
+    const QRect across = leg.across;
+    const QRect aroundPoint(leg.second - QPoint(8, 8), QSize(17, 17));
     struct Case {
         bool selected;
         int lineToolColour;

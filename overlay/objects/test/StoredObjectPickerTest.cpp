@@ -37,6 +37,7 @@ protected:
     {
         MarinerObjectChoices c{QRect(0, 0, 400, 400)};
         c.symbolButtonDown = true;  // the mariner objects are shown
+        c.trackBounds = trackBounds;
         return c;
     }
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
@@ -85,6 +86,7 @@ protected:
     chartview::test::ViewHarness harness{QSize(400, 400)};
     OverlayFrame frame;
     std::unique_ptr<StoredObjectPicker> pickerOwned;
+    objects::TrackTimeBounds trackBounds;  // the past tracks window's time window (zero: every track)
     StoredObjectPicker& picker() { return *pickerOwned; }
 };
 
@@ -205,6 +207,35 @@ TEST_F(StoredObjectPicks, ATrackStartingOffTheChartIsClickedOnlyWhenShownOrZoome
     EXPECT_FALSE(picker().PickObjects(objects::kKindTrack, kActionPick, s, tracks).hit);
     db->AddToShownList(1002);
     EXPECT_TRUE(picker().PickObjects(objects::kKindTrack, kActionPick, s, tracks).hit);
+}
+
+// The delete tool takes a track only when the past tracks window's time window lets it through,
+// and none while that window shows less than a day; picking is not limited by it.
+TEST_F(StoredObjectPicks, TracksOutsideThePastTracksTimeWindowAreNotDeleted)
+{
+    const ce::GeoPoint a = At(180, 0.5), b = At(180, 0.1);
+    AddHeader(objects::kKindTrack, 1003, 2, a, b);
+    AddPoints(1003, {a, b});
+    const QPoint s = Screen(a);
+    const StoredObjectPickChoices tracks{true, false};
+    const uint32_t time = uint32_t(now);
+    struct Case {
+        const char* what;
+        objects::TrackTimeBounds bounds;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"older than the window", {.from = 0, .to = 0, .after = time + 60, .afterTime = time + 60}, false},
+        {"a recent period shorter than a day", {.from = 0, .to = 0, .after = time - 60, .afterTime = time - 30}, false},
+        {"inside the window", {.from = 0, .to = 0, .after = time - 60, .afterTime = time - 60}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trackBounds = c.bounds;
+        EXPECT_TRUE(picker().PickObjects(objects::kKindTrack, kActionPick, s, tracks).hit) << "picked all the same";
+        EXPECT_EQ(picker().PickObjects(objects::kKindTrack, kActionDelete, s, tracks).hit, c.deleted);
+        EXPECT_EQ(HasHeader(objects::kKindTrack, 1003), !c.deleted);
+    }
 }
 
 TEST_F(StoredObjectPicks, IndexLinesCountOnlyForTheRouteInHand)
