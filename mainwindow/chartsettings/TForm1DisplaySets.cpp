@@ -387,9 +387,12 @@ void TForm1::rbFull1Click(QObject*)
 
 void TForm1::SwitchPresentation(QObject* sender, bool paperChart)
 {
-    // Each symbol set keeps its own size factor.
+    // Each symbol set keeps its own size factor. Taking it is no operator's change of the size:
+    // the user displays' stored factor stays.
     (paperChart ? btnInt1 : btnS52)->setChecked(true);
+    const uint8_t userRes = core::SettingsBlock.user_res;
     udXfact->SetPosition(paperChart ? PaperChartFactor : S52Factor);
+    core::SettingsBlock.user_res = userRes;
     core::SettingsBlock.pres_mode = uint8_t(paperChart ? core::kPresInt1 : core::kPresS52);
     uint8_t& userChart = core::SettingsBlock.user_chart;
     if (sender != nullptr)

@@ -408,10 +408,15 @@ TEST_F(ChartHandlingStartupTest, PaperChartSymbolsAndTheirOwnSizeFactor)
     EXPECT_EQ(form->udXfact->Position(), 10);  // INT 1 keeps its own factor
     EXPECT_TRUE(form->UserBtn->isChecked());
     EXPECT_EQ(core::SettingsBlock.user_chart & 0x0C, 0x04);
+    // The operator sizes the paper-chart symbols of his user display; going back to the S-52
+    // symbols keeps that stored size.
+    form->udXfact->SetPosition(12);
+    EXPECT_EQ(core::SettingsBlock.user_res, 12);
     form->btnS52->click();
     EXPECT_EQ(core::SettingsBlock.pres_mode, 0);
     EXPECT_EQ(form->udXfact->Position(), 13);
     EXPECT_EQ(core::SettingsBlock.user_chart & 0x0C, 0);
+    EXPECT_EQ(core::SettingsBlock.user_res, 12);
 }
 
 TEST_F(ChartHandlingStartupTest, ScrollButtonsCentreOnTheChartEdgesAndHideThePanel)
