@@ -63,6 +63,7 @@ struct MainIniGlobals {
     int32_t monitor_forward_filter = -1;
     int32_t fitness_alarm_mode = 0;
     int32_t tc_np5000_update_state = 0;
+    std::string tc_certification_code;  // 8 hexadecimal digits (CertificationCode.h); empty: none
     bool TrackControlEnabled = true;    // off with autopilot type 3
     bool EmriInterfaceActive = false;   // autopilot type 4
     bool unit_3 = false;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "core/settings/CertificationCode.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/IniKeyRows.h"
 #include "core/settings/IniKeyTable.h"
@@ -13,6 +14,7 @@
 #include "core/settings/SecretSettings.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::core {
 
@@ -132,6 +134,21 @@ void ApTypeRule(ReadContext&, int)
 {
     if (B.tc_ap_type == 3) G.TrackControlEnabled = false;
     if (G.TrackControlEnabled && B.tc_ap_type == 2) B.alarm_wp = 0;
+}
+
+// A type-2 autopilot takes track control only from a station that sends it its certification
+// code: a code that is not one is not sent, and the log says why.
+void CertificationCodeRule(ReadContext&, int)
+{
+    std::string& code = G.tc_certification_code;
+    if (!code.empty() && !IsCertificationCode(code)) {
+        win::LogError("[Setup] tc_certification_code",
+                      "\"" + code + "\" is not 8 hexadecimal digits (0-9, A-F): no certification code is sent");
+        code.clear();
+    }
+    if (code.empty() && B.tc_ap_type == 2)
+        win::LogError("[Setup] tc_certification_code",
+                      "not configured: the type-2 autopilot's status is taken as not certified");
 }
 
 void LegacyModeRule(ReadContext&, int)
@@ -420,6 +437,7 @@ std::vector<IniSection> BuildSections()
         BU8("tc_heading_diff", BLK(tc_heading_diff)),
         BU8("tc_position_diff", BLK(tc_position_diff)),
         GI("tc_np5000_update_state", G.tc_np5000_update_state).Default(Const<0>),
+        GS("tc_certification_code", G.tc_certification_code).Default(EmptyText).Then(CertificationCodeRule),
         BBool("tc_class_AW", BLK(tc_class_AW)).Default(Const<1>),
         BBool("select_wp_access", BLK(select_wp_access)).Default(Const<0>),
         GB("unit_3", G.unit_3).Default(Const<0>),

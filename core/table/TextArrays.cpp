@@ -187,7 +187,8 @@ template <typename Ch> void cTextArrayOf<Ch>::RemoveAt(int index) {
 }
 
 template <typename Ch> int cTextArrayOf<Ch>::SetAt(const void* value, int index) {
-    if (index < 0) return 0;
+    // A negative index removes and stores nothing; the count is given as ever.
+    if (index < 0) return static_cast<int>(Count());
     // The new text may lie in the pool that RemoveAt compacts: copy it first.
     const Ch* text = value ? static_cast<const Ch*>(value) : EmptyText<Ch>();
     const std::basic_string<Ch> copy(text);

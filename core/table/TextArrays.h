@@ -2,7 +2,8 @@
 // Arrays of texts kept in one character pool per array: each element is a signed 32-bit byte
 // offset into the pool, -1 for no text. Texts compare without regard to case through
 // CaseFoldTable. cTextArray holds 8-bit texts, cWTextArray 16-bit texts (a text occupies
-// twice its length plus 2 bytes of the pool).
+// twice its length plus 2 bytes of the pool). Both kinds search and sort by their texts: the
+// plain array's search would compare pool offsets with the key.
 //
 // The element block's fill byte is 0xFF, so that every slot never written reads as no text.
 // The pool grows by the rule of cArray::Grow with a floor of 256 bytes.

@@ -28,6 +28,8 @@ TEST(cTextArray, NewArrayAndGaps) {
     EXPECT_EQ(a.At(2), nullptr);
     EXPECT_STREQ(a.Text(3), "d");
     EXPECT_EQ(a.InsertAt("x", -1), 0);
+    EXPECT_EQ(a.SetAt("x", -1), 4) << "a negative index stores nothing and gives the count";
+    EXPECT_EQ(a.PoolUsed(), 2);
     a.Add(nullptr);  // stored as an empty text
     EXPECT_STREQ(a.Text(4), "");
 }

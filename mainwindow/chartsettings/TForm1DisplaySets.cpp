@@ -6,10 +6,12 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -83,6 +85,27 @@ constexpr int32_t kGroupDisplayBase = 10000, kGroupStandard = 20000, kGroupOther
 
 QString FactorText(int tenths) { return QString::asprintf("x%.1f", tenths * 0.1); }
 
+// The texts of a slider's positions in a row just below it, each centred under its position.
+void LabelSliderPositions(QSlider& slider, const QStringList& texts)
+{
+    constexpr int kLabelWidth = 20, kLabelHeight = 12, kLabelPixels = 9;
+    const int handle = slider.style()->pixelMetric(QStyle::PM_SliderLength, nullptr, &slider);
+    const int span = std::max(1, slider.width() - handle);
+    // Neighbouring names never overlap.
+    const int width = std::min(kLabelWidth, span / std::max(1, slider.maximum() - slider.minimum()));
+    for (int value = slider.minimum(); value <= slider.maximum() && value - slider.minimum() < texts.size(); ++value) {
+        auto* label = new QLabel(texts[value - slider.minimum()], slider.parentWidget());
+        label->setObjectName(slider.objectName() + "Label" + QString::number(value));
+        QFont font = label->font();
+        font.setPixelSize(kLabelPixels);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        const int centre = slider.x() + handle / 2 +
+                           QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), value, span);
+        label->setGeometry(centre - width / 2, slider.geometry().bottom() + 1, width, kLabelHeight);
+    }
+}
+
 // The display selection button that [MenuSetup] user_chart chooses.
 QRadioButton* DisplayButtonOf(const TForm1& form, uint8_t userChart)
 {
@@ -154,18 +177,21 @@ void TForm1::CreateDisplaySetControls()
 
     CreateChartSetList();
 
-    // The radar overlay's sliders: echo colours "Rd", "Lo", "Hi" and transparency "4".."10".
+    // The radar overlay's sliders: echo colours "Rd", "Lo", "Hi" and transparency "4".."10",
+    // each position named below it.
     slRadarHiLi = new QSlider(Qt::Horizontal, pnRadar);
     slRadarHiLi->setObjectName("slRadarHiLi");
     slRadarHiLi->setRange(0, 2);
-    slRadarHiLi->setGeometry(4, 4, 70, 24);
+    slRadarHiLi->setGeometry(4, 2, 70, 22);
+    LabelSliderPositions(*slRadarHiLi, {"Rd", "Lo", "Hi"});
     slRadarTrans = new QSlider(Qt::Horizontal, pnRadar);
     slRadarTrans->setObjectName("slRadarTrans");
     slRadarTrans->setRange(0, 6);
-    slRadarTrans->setGeometry(80, 4, 96, 24);
+    slRadarTrans->setGeometry(80, 2, 96, 22);
+    LabelSliderPositions(*slRadarTrans, {"4", "5", "6", "7", "8", "9", "10"});
     pnRadarCol = new vcl::Panel(pnRadar);
     pnRadarCol->setObjectName("pnRadarCol");
-    pnRadarCol->setGeometry(4, 32, 70, 22);
+    pnRadarCol->setGeometry(4, 38, 70, 18);
 
     // The scroll buttons over the chart: eight directions round "AUTO".
     const struct {
@@ -387,9 +413,12 @@ void TForm1::rbFull1Click(QObject*)
 
 void TForm1::SwitchPresentation(QObject* sender, bool paperChart)
 {
-    // Each symbol set keeps its own size factor.
+    // Each symbol set keeps its own size factor. Taking it is no operator's change of the size:
+    // the user displays' stored factor stays.
     (paperChart ? btnInt1 : btnS52)->setChecked(true);
+    const uint8_t userRes = core::SettingsBlock.user_res;
     udXfact->SetPosition(paperChart ? PaperChartFactor : S52Factor);
+    core::SettingsBlock.user_res = userRes;
     core::SettingsBlock.pres_mode = uint8_t(paperChart ? core::kPresInt1 : core::kPresS52);
     uint8_t& userChart = core::SettingsBlock.user_chart;
     if (sender != nullptr)

@@ -178,6 +178,7 @@ void TForm1::PublishOutputTick()
     autopilot.utcMinute = own.utcMinute;
     autopilot.utcSecond = own.utcSecond;
     autopilot.emriSendPessdSog = core::IniGlobals.emri_send_pessd_sog;
+    autopilot.certificationCode = core::IniGlobals.tc_certification_code;
     autopilot.trackModeCountdown = sentences::TrackModeCountdown;
     autopilot.wolDist = core::SettingsBlock.wol_dist;
     autopilot.headingRequestCountdown = TrackRequests.headingCountdown;

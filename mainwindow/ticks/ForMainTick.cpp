@@ -144,6 +144,8 @@ void WindowControlsForTick::StartAutomaticMovement()
 {
     for (Control c : {AutoBtn, AutoBtn2})
         if (auto* button = qobject_cast<QAbstractButton*>(Find(c))) button->setChecked(true);
+    // Pressed from code, the buttons run no handler of their own: the movement starts here.
+    if (form_.AutoBtn != nullptr) form_.AutoExecute(form_.AutoBtn);
 }
 
 void WindowControlsForTick::ShowHint(const char* const* labels, const loop::IntegrityHint& hint)

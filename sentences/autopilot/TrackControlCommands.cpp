@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "core/settings/CertificationCode.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/autopilot/AutopilotRoute.h"
@@ -25,13 +26,6 @@ std::function<void(const TrackControlAction&)> delivery;
 
 }  // namespace
 
-bool IsCertificationCode(const std::string& code) {
-    if (code.size() != 8) return false;
-    for (char c : code)
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-    return true;
-}
-
 std::string TrackControlSentence(const TrackControlContext& context, int command, char letter, float value) {
     const OutputRoute* route = context.route;
     std::string text;
@@ -48,7 +42,7 @@ std::string TrackControlSentence(const TrackControlContext& context, int command
     }
     case 6:
         if (context.tcApType == kAutopilotNP5500) {
-            if (!IsCertificationCode(context.certificationCode)) return {};
+            if (!core::IsCertificationCode(context.certificationCode)) return {};
             text = "$PANZEST,A," + context.certificationCode + ",,";
         } else {
             text = "$PANZEST,A,,,";

@@ -30,7 +30,7 @@ struct TrackControlContext {
     int tcApType = kAutopilotNP2025;
     bool autopilotPortUsable = false;  // sensor_port_29 is 1..12 and its port is polled
     // The code of 8 hexadecimal digits (digits and upper-case letters) sent to the NP5500 in
-    // $PANZEST and expected back in its status sentence.
+    // $PANZEST and expected back in its status sentence ([Setup] tc_certification_code).
     std::string certificationCode;
     ce::GeoPoint ownPosition{};  // normalised units
     const OutputRoute* route = nullptr;  // the primary route; cur = route->current
@@ -48,9 +48,6 @@ struct TrackControlAction {
 inline constexpr std::string_view kTrackControlCaption = "Track Control";
 inline constexpr std::string_view kPressGoToTrack = "Press 'GO TO TRACK'!";
 inline constexpr std::string_view kPressHeadingControl = "Press 'HEADING CONTROL'!";
-
-// True when `code` is 8 characters of 0-9 and A-F.
-bool IsCertificationCode(const std::string& code);
 
 // The sentence of command 1..11 for the NP2025 (type 0) and NP5500 (type 2), with checksum and
 // CR LF; empty for other commands, for a waypoint slot that the route does not hold, for

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QLabel>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -335,6 +336,27 @@ TEST_F(ChartHandlingStartupTest, PaperChartSymbolsRecolourTheRadarEchoMarker)
     form->btnInt1->click();
     EXPECT_EQ(*form->pnRadarCol->Color(), QColor(0xFF, 0x00, 0xFF));
     test::ReviewDayAndNight(*form->pnRadar, "radar-panel-int1");
+    // Each slider position is named below it, inside the panel, the names side by side.
+    const struct {
+        QSlider* slider;
+        QStringList names;
+    } sliders[] = {{form->slRadarHiLi, {"Rd", "Lo", "Hi"}}, {form->slRadarTrans, {"4", "5", "6", "7", "8", "9", "10"}}};
+    for (const auto& s : sliders) {
+        int right = s.slider->x() - 1;
+        const QLabel* before = nullptr;
+        for (int i = 0; i < s.names.size(); ++i) {
+            const auto* name = form->pnRadar->findChild<QLabel*>(s.slider->objectName() + "Label" + QString::number(i));
+            ASSERT_NE(name, nullptr) << s.names[i].toStdString();
+            EXPECT_EQ(name->text(), s.names[i]);
+            EXPECT_TRUE(form->pnRadar->rect().contains(name->geometry())) << s.names[i].toStdString();
+            EXPECT_GT(name->y(), s.slider->geometry().bottom());
+            EXPECT_FALSE(name->geometry().intersects(form->pnRadarCol->geometry())) << s.names[i].toStdString();
+            EXPECT_GT(name->x() + name->width() / 2, right) << s.names[i].toStdString();
+            if (before != nullptr) EXPECT_FALSE(name->geometry().intersects(before->geometry())) << s.names[i].toStdString();
+            right = name->x() + name->width() / 2;
+            before = name;
+        }
+    }
     EXPECT_EQ(core::SettingsBlock.radar_multicol, 1) << "several echo colours with paper-chart symbols at \"Rd\"";
     form->btnS52->click();
     EXPECT_EQ(*form->pnRadarCol->Color(), QColor(0x00, 0x80, 0x00));
@@ -408,10 +430,15 @@ TEST_F(ChartHandlingStartupTest, PaperChartSymbolsAndTheirOwnSizeFactor)
     EXPECT_EQ(form->udXfact->Position(), 10);  // INT 1 keeps its own factor
     EXPECT_TRUE(form->UserBtn->isChecked());
     EXPECT_EQ(core::SettingsBlock.user_chart & 0x0C, 0x04);
+    // The operator sizes the paper-chart symbols of his user display; going back to the S-52
+    // symbols keeps that stored size.
+    form->udXfact->SetPosition(12);
+    EXPECT_EQ(core::SettingsBlock.user_res, 12);
     form->btnS52->click();
     EXPECT_EQ(core::SettingsBlock.pres_mode, 0);
     EXPECT_EQ(form->udXfact->Position(), 13);
     EXPECT_EQ(core::SettingsBlock.user_chart & 0x0C, 0);
+    EXPECT_EQ(core::SettingsBlock.user_res, 12);
 }
 
 TEST_F(ChartHandlingStartupTest, ScrollButtonsCentreOnTheChartEdgesAndHideThePanel)

@@ -62,9 +62,9 @@ protected:
         core::NetworkChannelTexts[size_t(channel - kAutopilotChannel)].text = sentences::WithNmeaChecksum(sentence) + "\r\n";
         form->iTimers1Timer1(nullptr);
     }
-    static std::string Status(char status, char mode)
+    static std::string Status(char status, char mode, const std::string& code = "00000000")
     {
-        return std::string("$PANZSTA,") + status + "," + mode + ",x,x,x,A,x,00000000,500";
+        return std::string("$PANZSTA,") + status + "," + mode + ",x,x,x,A,x," + code + ",500";
     }
     QColor Face() const { return form->pnApMode->FaceColor(); }
     static QColor FaceOf(ApPanelColours pair) { return core::ToQColor(ApModeColours(core::CurrentColours(), pair).face); }
@@ -142,6 +142,29 @@ TEST_F(TrackControlPanelStartup, TheModePanelAndButtonsFollowTheAutopilotsStatus
     EXPECT_EQ(sentences::AutopilotModeLetter, '-');
     EXPECT_FALSE(form->btnApHdg->isEnabled());
     EXPECT_FALSE(form->btnApTrack->isEnabled());
+}
+
+// A type-2 autopilot is certified by the code configured in [Setup] tc_certification_code; a
+// setting that is no such code certifies nothing.
+TEST_F(TrackControlPanelStartup, AType2AutopilotIsCertifiedByTheConfiguredCode)
+{
+    const struct {
+        const char* configured;
+        const char* reported;
+        const char* caption;
+    } rows[] = {
+        {"0A1B2C3D", "0A1B2C3D", "Heading ctrl"},
+        {"0A1B2C3D", "0A1B2C3E", "AP not IECed2"},
+        {"0a1b2c3d", "0a1b2c3d", "AP not IECed2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.configured) + " / " + row.reported);
+        WriteMainIni(std::string("[Setup]\ntc_certification_code=") + row.configured + "\n");
+        Start(sentences::kAutopilotNP5500);
+        Feed(Status('A', 'C', row.reported));
+        EXPECT_EQ(form->pnApMode->Caption(), row.caption);
+        form.reset();
+    }
 }
 
 TEST_F(TrackControlPanelStartup, TheButtonsReachTheirRequests)

@@ -368,6 +368,14 @@ TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
     EXPECT_FALSE(form.Keys()->ScreenTestMode);
     EXPECT_FALSE(form.ckHide->isChecked());
     EXPECT_FALSE(form.ToolBar1->isHidden());
+    // The next pass switches the automatic chart movement on again, with its handler.
+    form.AutoCentreWanted = false;
+    form.SaveSettingsCountdown = 0;
+    form.iTimers1Timer1(nullptr);
+    EXPECT_TRUE(form.AutoBtn->isChecked());
+    EXPECT_TRUE(form.AutoBtn2->isChecked());
+    EXPECT_TRUE(form.AutoCentreWanted);
+    EXPECT_EQ(form.SaveSettingsCountdown, TForm1::kSettingsSaveDelaySeconds);
 }
 
 uint32_t lastKeyboard1Leds = 0;
