@@ -1017,6 +1017,20 @@ protected:
         ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
     }
 
+    // `centre` moved by plane pixels at the scale.
+    static GeoPoint panned(GeoPoint centre, int32_t scale, QPointF by)
+    {
+        Projection p;
+        ProjectionInit init;
+        init.scale = scale;
+        init.center = centre;
+        p.put(init);
+        return p.toGeoF(by);
+    }
+    QImage drawnBy(const std::shared_ptr<Database>& store) { return drawChart(store, request).convertToFormat(QImage::Format_RGB32); }
+    // The frame of the store opened anew, which keeps nothing of earlier frames.
+    QImage freshly() { return drawnBy(Database::open(db->folder(), false)); }
+
     korvan::test::TempProgramFolder home;
     std::shared_ptr<Database> db;
     SnapshotRequest request;
@@ -1137,20 +1151,7 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
 TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
 {
     const std::filesystem::path folder = db->folder();
-    const auto drawnBy = [&](const std::shared_ptr<Database>& store) {
-        return drawChart(store, request).convertToFormat(QImage::Format_RGB32);
-    };
-    const auto freshly = [&] { return drawnBy(Database::open(folder, false)); };
     const GeoPoint centre = request.geometry.center;
-    // The centre moved by plane pixels at the scale.
-    const auto panned = [&](int32_t scale, QPointF by) {
-        Projection p;
-        ProjectionInit init;
-        init.scale = scale;
-        init.center = centre;
-        p.put(init);
-        return p.toGeoF(by);
-    };
     struct Case {
         const char* what;
         int32_t scale;
@@ -1180,7 +1181,7 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         request.geometry.scale = c.scale;
-        request.geometry.center = panned(c.scale, c.pan);
+        request.geometry.center = panned(centre, c.scale, c.pan);
         request.size = c.size;
         request.scheme = c.scheme;
         request.properties[kPropSafetyContour] = Variant(c.safetyContour);
@@ -1215,6 +1216,47 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
     EXPECT_EQ(KeptDataSetScenes::instance().taken(), taken);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, freshly());
+}
+
+// The safety contour's lines of a cell wholly on the screen at a small scale are made once for
+// each displayed contour and taken, moved to the frame's plane, by the frames after it: they lie
+// where a store just opened draws them, the same pixels for the same view, and nearly all the
+// same after a pan.
+TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
+{
+    const GeoPoint centre = request.geometry.center;
+    request.geometry.scale = 1500000;
+    const QRgb contour = tokenColour(DEPSC, kDayBright).rgb();
+    const auto onContour = [&](const QImage& image, int x, int y) { return image.pixel(x, y) == contour; };
+    struct Case {
+        QPointF pan;           // plane pixels from the cell's middle
+        double safetyContour;  // metres
+        bool linesTaken;       // made by a frame before for this contour
+    };
+    const Case cases[] = {
+        {{}, 10.0, false}, {{}, 10.0, true}, {{37.3, -23.6}, 10.0, true}, {{-210, 150.5}, 10.0, true},
+        {{-210, 150.5}, 5.0, false}, {{12, 9.5}, 5.0, true}, {{}, 10.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pan.x() << "," << c.pan.y() << " contour " << c.safetyContour);
+        request.geometry.center = panned(centre, request.geometry.scale, c.pan);
+        request.properties[kPropSafetyContour] = Variant(c.safetyContour);
+        const uint64_t before = KeptDataSetScenes::instance().contourLinesTaken();
+        const QImage kept = drawnBy(db);
+        EXPECT_EQ(KeptDataSetScenes::instance().contourLinesTaken() - before, c.linesTaken ? 1u : 0u);
+        const QImage fresh = freshly();
+        int64_t lines = 0, apart = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                lines += onContour(fresh, x, y);
+                apart += onContour(fresh, x, y) != onContour(kept, x, y);
+            }
+        EXPECT_GT(lines, 100) << "the contour is drawn";
+        if (c.pan.isNull())
+            EXPECT_EQ(kept, fresh);
+        else
+            EXPECT_LE(apart * 20, lines) << apart << " of " << lines << " contour pixels apart";
+    }
 }
 
 // A store made before the detail levels gets them once it is opened for drawing, in the
