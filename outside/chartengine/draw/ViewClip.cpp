@@ -53,6 +53,9 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
     if (south_ <= north_) {
         const auto latitude = [](double units) { return int32_t(std::clamp(units, -kPoleUnits, kPoleUnits)); };
         northings_ = projection.northingsBetween(latitude(south_), latitude(north_));
+    } else {
+        static const auto none = std::make_shared<const MercatorNorthingTable>();
+        northings_ = none;
     }
 }
 
@@ -182,7 +185,7 @@ void ViewClip::simplify(std::vector<Local>& points) const
 [[gnu::always_inline]] inline QPointF ViewClip::device(const Local& p) const
 {
     const GeoPoint g{int32_t(uint32_t(centreLon_) + uint32_t(int64_t(p.x))), int32_t(p.y)};
-    return ctx_.toDevice(g, northings_);
+    return ctx_.toDevice(g, *northings_);
 }
 
 bool ViewClip::meets(const GeoRect& b) const

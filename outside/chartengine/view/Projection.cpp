@@ -66,11 +66,9 @@ QPointF Projection::toPlaneF(const GeoPoint& p) const
     return {dx * kx_, dy * ky_};
 }
 
-MercatorNorthingTable Projection::northingsBetween(int32_t south, int32_t north) const
+std::shared_ptr<const MercatorNorthingTable> Projection::northingsBetween(int32_t south, int32_t north) const
 {
-    MercatorNorthingTable table;
-    table.build(geo::nrm2rad(south), geo::nrm2rad(north), centreY_);
-    return table;
+    return MercatorNorthingTable::shared(geo::nrm2rad(south), geo::nrm2rad(north), centreY_);
 }
 
 GeoPoint Projection::toGeoF(const QPointF& p) const
