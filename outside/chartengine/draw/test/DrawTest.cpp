@@ -27,6 +27,7 @@
 #include "outside/chartengine/view/ViewGeometry.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/ContourIndex.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
 #include "outside/sqlite/Connection.h"
@@ -166,6 +167,18 @@ protected:
 
     QPoint clientToCentredForTest(QPoint pixel) const { return clientToCentred(pixel, request.size); }
 
+    // A second data set, TE300002 of usage 3, over the 0.1 degree square east and north of (lon, 50).
+    DataSetRecord addSecondDataSet(double lon)
+    {
+        DataSetRecord set;
+        set.cellName = "TE300002";
+        set.id = makeDataSetId(0, set.cellName);
+        set.intendedUsage = 3;
+        set.info.bounds = {pt(lon, 50).lon, pt(lon, 50).lat, pt(lon + 0.1, 50.1).lon, pt(lon + 0.1, 50.1).lat};
+        EXPECT_EQ(db->addDataSet(set), S_OK);
+        return set;
+    }
+
     korvan::test::TempProgramFolder home;
     std::shared_ptr<Database> db;
     DisplayList info;
@@ -273,12 +286,7 @@ TEST_F(DrawScene, ViewingGroupsAndTheFilterCallbackDecideWhatIsDrawn)
 // scene: not the runs read before the failure, whichever thread read them.
 TEST_F(DrawScene, AReadFailingInADataSetLeavesNoneOfItsObjects)
 {
-    DataSetRecord set;
-    set.cellName = "TE300002";
-    set.id = makeDataSetId(0, set.cellName);
-    set.intendedUsage = 3;
-    set.info.bounds = {pt(0, 50).lon, pt(0, 50).lat, pt(0.1, 50.1).lon, pt(0.1, 50.1).lat};
-    ASSERT_EQ(db->addDataSet(set), S_OK);
+    const DataSetRecord set = addSecondDataSet(0);
     const size_t objects = (Database::kMaxObjectRuns + 2) * Database::kLeastRowsPerRun;
     {
         Database::Batch batch(*db);
@@ -836,6 +844,46 @@ TEST_F(DrawScene, TheSafetyContoursAreBuiltAheadAndAgainAfterAChartLoad)
     // The frame draws the contour from what was built, as it does without.
     const QImage image = drawChart(db, request);
     EXPECT_EQ(image.pixelColor(pixelOf(0.05, 50.06)), tokenColour(DEPSC, kDayBright));
+}
+
+// Past the cache's budget the indexes used longest ago go first: the lines made from them stay
+// and serve their contour without an index built again.
+TEST_F(DrawScene, ContourLinesOutlastTheirIndexInTheBudget)
+{
+    // A second data set beside the first: a 2 m area west of a 12 m one.
+    const DataSetRecord second = addSecondDataSet(1);
+    for (uint32_t i = 0; i < 2; ++i) {
+        const GeoFace face{GeoChain{pt(1 + 0.05 * i, 50), pt(1.05 + 0.05 * i, 50), pt(1.05 + 0.05 * i, 50.1),
+                                    pt(1 + 0.05 * i, 50.1), pt(1 + 0.05 * i, 50)}};
+        ObjectRecord o;
+        o.id = makeObjectId(550, 100 + i, 1, second.cellName);
+        o.dataSet = second.id;
+        o.classCode = classCodeOf("DEPARE");
+        o.primitive = kGeomArea;
+        o.bounds = {pt(1 + 0.05 * i, 50).lon, pt(1, 50).lat, pt(1.05 + 0.05 * i, 50.1).lon, pt(1, 50.1).lat};
+        o.metrics = packAreaMetrics(std::span(&face, 1));
+        o.attributes = {{kAttrDrval1, Variant(i == 0 ? 2.0 : 12.0)}, {kAttrDrval2, Variant(20.0)}};
+        ASSERT_EQ(db->addObject(o), S_OK);
+    }
+    DataSetRecord first;
+    first.id = makeDataSetId(0, "TE300001");
+    // Room for either index and a few lines, not for both indexes.
+    const auto bytesOf = [&](const GeoId& set) {
+        const auto index = readContourIndex(*db, set, nullptr);
+        return index ? index->bytes() : 0;
+    };
+    const size_t a = bytesOf(first.id), b = bytesOf(second.id);
+    ASSERT_GT(std::min(a, b), 64u);  // half of either more than the lines of both
+    SafetyContourCache cache(std::max(a, b) + std::min(a, b) / 2);
+    const auto lines = cache.lines(*db, first, 10.0);
+    ASSERT_FALSE(lines->empty());
+    EXPECT_TRUE(cache.holds(*db, first.id));
+    EXPECT_FALSE(cache.lines(*db, second, 10.0)->empty());
+    EXPECT_FALSE(cache.holds(*db, first.id)) << "its index went for the other's";
+    EXPECT_EQ(cache.lines(*db, first, 10.0), lines) << "the lines kept";
+    EXPECT_FALSE(cache.holds(*db, first.id));
+    EXPECT_NE(cache.lines(*db, first, 5.0), lines);  // another contour: the index built again
+    EXPECT_TRUE(cache.holds(*db, first.id));
 }
 
 TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
