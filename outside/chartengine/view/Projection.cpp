@@ -66,7 +66,14 @@ QPointF Projection::toPlaneF(const GeoPoint& p) const
     return {dx * kx_, dy * ky_};
 }
 
-std::shared_ptr<const MercatorNorthingTable> Projection::northingsBetween(int32_t south, int32_t north) const
+MercatorNorthingTable Projection::northingsBetween(int32_t south, int32_t north) const
+{
+    MercatorNorthingTable table;
+    table.build(geo::nrm2rad(south), geo::nrm2rad(north), centreY_);
+    return table;
+}
+
+std::shared_ptr<const MercatorNorthingTable> Projection::sharedNorthingsBetween(int32_t south, int32_t north) const
 {
     return MercatorNorthingTable::shared(geo::nrm2rad(south), geo::nrm2rad(north), centreY_);
 }

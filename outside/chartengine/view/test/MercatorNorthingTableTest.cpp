@@ -46,7 +46,7 @@ TEST(MercatorNorthingTableTest, APlanePositionFromTheTableMatchesTheProjection)
     Projection projection;
     projection.setScreenSize(QSize(1280, 1024));
     projection.put(init);
-    const MercatorNorthingTable northings = *projection.northingsBetween(geo::latDeg2nrm(38.6), geo::latDeg2nrm(39.2));
+    const MercatorNorthingTable northings = projection.northingsBetween(geo::latDeg2nrm(38.6), geo::latDeg2nrm(39.2));
     ASSERT_FALSE(northings.empty());
     for (double lat = 38.5; lat <= 39.3; lat += 0.0013)
         for (double lon = -76.8; lon <= -76.0; lon += 0.11) {
