@@ -296,17 +296,43 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
     for (size_t i = 0; i < scene.items.size(); ++i)
         if (shown[i].style != Style::None) showing[scene.items[i].dataSet] = true;
     std::vector<bool> contours(scene.dataSets.size());
+    // The data sets whose lines for their contour are neither in the scene nor kept: made on the
+    // frame threads, each into a scene of its own, and appended in the data sets' order.
+    std::vector<size_t> made;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
         SceneDataSet& s = scene.dataSets[i];
         if (std::isnan(s.safetyContour) || clip[i].isEmpty() || !showing[i]) continue;
         if (s.groups && !s.groups->visible(kSafetyContourGroup)) continue;
-        if (s.contourLinesFor != s.safetyContour) {  // lines on the device for this contour, made once per scene
-            const auto lines = SafetyContourCache::instance().lines(*s.database, s.record, s.safetyContour);
-            DeviceShapes(ctx, scene).addChains(*lines, s.contourFirstPart, s.contourPartCount);
+        contours[i] = true;
+        if (s.contourLinesFor == s.safetyContour ||
+            (s.contourLinesKept && s.contourLinesKept->take(s.safetyContour, scene, s.contourFirstPart, s.contourPartCount)))
             s.contourLinesFor = s.safetyContour;
-        }
-        contours[i] = s.contourPartCount > 0;
+        else
+            made.push_back(i);
     }
+    struct Made {
+        Scene lines;
+        uint32_t firstPart = 0, partCount = 0;
+        bool any = false;  // lines came (none may be a storage failure, which is not kept)
+    };
+    std::vector<Made> own(made.size());
+    store::frameThreads().run(made.size(), [&](size_t k) {
+        const SceneDataSet& s = scene.dataSets[made[k]];
+        const auto lines = SafetyContourCache::instance().lines(*s.database, s.record, s.safetyContour);
+        DeviceShapes(ctx, own[k].lines).addChains(*lines, own[k].firstPart, own[k].partCount);
+        own[k].any = !lines->empty();
+    });
+    for (size_t k = 0; k < made.size(); ++k) {
+        SceneDataSet& s = scene.dataSets[made[k]];
+        const uint32_t pointBase = uint32_t(scene.points.size());
+        s.contourFirstPart = uint32_t(scene.partEnds.size());
+        s.contourPartCount = own[k].partCount;
+        scene.points.insert(scene.points.end(), own[k].lines.points.begin(), own[k].lines.points.end());
+        for (const uint32_t end : own[k].lines.partEnds) scene.partEnds.push_back(pointBase + end);
+        if (s.contourLinesKept && own[k].any) s.contourLinesKept->keep(s.safetyContour, scene, s.contourFirstPart, s.contourPartCount);
+        s.contourLinesFor = s.safetyContour;
+    }
+    for (size_t i = 0; i < scene.dataSets.size(); ++i) contours[i] = contours[i] && scene.dataSets[i].contourPartCount > 0;
     return contours;
 }
 

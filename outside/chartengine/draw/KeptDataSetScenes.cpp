@@ -57,6 +57,58 @@ struct PlaneMove {
     DevicePoint operator()(DevicePoint p) const { return {float(p.x * sx + dx), float(p.y * sy + dy)}; }
 };
 
+bool nearEnough(const KeptDataSetScenes::Plane& kept, const KeptDataSetScenes::Plane& plane)
+{
+    return std::abs(plane.pixelsPerMetreX / kept.pixelsPerMetreX - 1) <= KeptDataSetScenes::kMostScaleChange &&
+           std::abs(plane.pixelsPerMetreY / kept.pixelsPerMetreY - 1) <= KeptDataSetScenes::kMostScaleChange;
+}
+
+size_t bytesOf(const KeptDataSetScenes::ContourLines& lines)
+{
+    return sizeof lines + lines.points.capacity() * sizeof(DevicePoint) + lines.partEnds.capacity() * sizeof(uint32_t);
+}
+
+// The safety contour lines of a kept part's data set in a frame that draws it: taken as kept
+// beside the part and moved to the frame's plane, or kept as the frame made them.
+class KeptContourLines : public ContourLinesKeeper {
+public:
+    KeptContourLines(std::shared_ptr<const KeptDataSetScenes::Part> part, const KeptDataSetScenes::Plane& plane)
+        : part_(std::move(part)), plane_(plane)
+    {
+    }
+
+    bool take(double displayedContour, Scene& scene, uint32_t& firstPart, uint32_t& partCount) override
+    {
+        const std::shared_ptr<const KeptDataSetScenes::ContourLines> lines =
+            KeptDataSetScenes::instance().contourLines(part_.get(), displayedContour, plane_);
+        if (!lines) return false;
+        const PlaneMove move(lines->plane, plane_);
+        const uint32_t base = uint32_t(scene.points.size());
+        firstPart = uint32_t(scene.partEnds.size());
+        partCount = uint32_t(lines->partEnds.size());
+        scene.points.reserve(scene.points.size() + lines->points.size());
+        for (const DevicePoint& p : lines->points) scene.points.push_back(move(p));
+        for (const uint32_t end : lines->partEnds) scene.partEnds.push_back(base + end);
+        return true;
+    }
+
+    void keep(double displayedContour, const Scene& scene, uint32_t firstPart, uint32_t partCount) override
+    {
+        auto lines = std::make_shared<KeptDataSetScenes::ContourLines>();
+        lines->contour = displayedContour;
+        lines->plane = plane_;
+        const uint32_t first = firstPart == 0 ? 0 : scene.partEnds[firstPart - 1];
+        const uint32_t end = partCount == 0 ? first : scene.partEnds[firstPart + partCount - 1];
+        lines->points.assign(scene.points.begin() + first, scene.points.begin() + end);
+        for (uint32_t i = 0; i < partCount; ++i) lines->partEnds.push_back(scene.partEnds[firstPart + i] - first);
+        KeptDataSetScenes::instance().keepContourLines(part_.get(), std::move(lines));
+    }
+
+private:
+    const std::shared_ptr<const KeptDataSetScenes::Part> part_;
+    const KeptDataSetScenes::Plane plane_;
+};
+
 }  // namespace
 
 KeptDataSetScenes& KeptDataSetScenes::instance()
@@ -80,10 +132,7 @@ std::shared_ptr<const KeptDataSetScenes::Part> KeptDataSetScenes::find(const Key
     std::lock_guard g(lock_);
     for (Entry& e : entries_) {
         if (!(e.key == key) || e.database.lock() != database) continue;
-        const Plane& kept = e.part->plane;
-        if (std::abs(plane.pixelsPerMetreX / kept.pixelsPerMetreX - 1) > kMostScaleChange ||
-            std::abs(plane.pixelsPerMetreY / kept.pixelsPerMetreY - 1) > kMostScaleChange)
-            return nullptr;
+        if (!nearEnough(e.part->plane, plane)) return nullptr;
         e.used = ++uses_;
         ++taken_;
         return e.part;
@@ -103,19 +152,71 @@ void KeptDataSetScenes::keep(const Key& key, const std::shared_ptr<Database>& da
         if (stale) bytes_ -= e.bytes;
         return stale;
     });
-    while (!entries_.empty() && bytes_ + bytes > kMostBytes) {
-        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    makeRoom(bytes, nullptr);
+    bytes_ += bytes;
+    entries_.push_back({key, database, std::move(part), {}, bytes, ++uses_});
+}
+
+void KeptDataSetScenes::makeRoom(size_t more, const Part* spare)
+{
+    for (;;) {
+        auto oldest = entries_.end();
+        for (auto e = entries_.begin(); e != entries_.end(); ++e)
+            if (e->part.get() != spare && (oldest == entries_.end() || e->used < oldest->used)) oldest = e;
+        if (oldest == entries_.end() || bytes_ + more <= kMostBytes) return;
         bytes_ -= oldest->bytes;
         entries_.erase(oldest);
     }
+}
+
+std::shared_ptr<const KeptDataSetScenes::ContourLines> KeptDataSetScenes::contourLines(const Part* part, double contour,
+                                                                                      const Plane& plane)
+{
+    std::lock_guard g(lock_);
+    for (const Entry& e : entries_) {
+        if (e.part.get() != part) continue;
+        for (const auto& lines : e.contours)
+            if (lines->contour == contour && nearEnough(lines->plane, plane)) {
+                ++contourLinesTaken_;
+                return lines;
+            }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void KeptDataSetScenes::keepContourLines(const Part* part, std::shared_ptr<const ContourLines> lines)
+{
+    const size_t bytes = bytesOf(*lines);
+    std::lock_guard g(lock_);
+    const auto e = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.part.get() == part; });
+    if (e == entries_.end()) return;
+    const auto drop = [&](auto at) {
+        e->bytes -= bytesOf(**at);
+        bytes_ -= bytesOf(**at);
+        e->contours.erase(at);
+    };
+    if (const auto same = std::find_if(e->contours.begin(), e->contours.end(),
+                                       [&](const auto& kept) { return kept->contour == lines->contour; });
+        same != e->contours.end())
+        drop(same);
+    if (e->contours.size() >= kMostContours) drop(e->contours.begin());
+    e->contours.push_back(std::move(lines));
+    e->bytes += bytes;
     bytes_ += bytes;
-    entries_.push_back({key, database, std::move(part), bytes, ++uses_});
+    makeRoom(0, part);
 }
 
 uint64_t KeptDataSetScenes::taken() const
 {
     std::lock_guard g(lock_);
     return taken_;
+}
+
+uint64_t KeptDataSetScenes::contourLinesTaken() const
+{
+    std::lock_guard g(lock_);
+    return contourLinesTaken_;
 }
 
 KeptPartsOfFrame::KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages)
@@ -179,20 +280,22 @@ bool KeptPartsOfFrame::take(const Query& query, const DataSetRecord& set, Scene&
     SceneDataSet s{query.database(), set, query.viewingGroups()};
     s.contours = kept->set.contours;
     s.safetyContour = s.contourLinesFor = std::numeric_limits<double>::quiet_NaN();
+    s.contourLinesKept = std::make_shared<KeptContourLines>(kept, plane_);
     scene.dataSets.push_back(std::move(s));
     scene.append(std::move(part), uint32_t(scene.dataSets.size() - 1));
     return true;
 }
 
-void KeptPartsOfFrame::offer(const Query& query, const Scene& scene, const SceneReach& from)
+void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach& from)
 {
-    const SceneDataSet& s = scene.dataSets.back();
+    SceneDataSet& s = scene.dataSets.back();
     KeptDataSetScenes::Key key;
     if (!keyOf(query, s.record, key) || !wholeOnScreen(query, s.record)) return;
     auto part = std::make_shared<KeptDataSetScenes::Part>();
     part->scene = partFrom(scene, from);
     part->set.contours = s.contours;
     part->plane = plane_;
+    s.contourLinesKept = std::make_shared<KeptContourLines>(part, plane_);
     KeptDataSetScenes::instance().keep(key, query.database(), std::move(part));
 }
 

@@ -12,8 +12,10 @@
 // scale, screen density and filter choices, without rotation, whose plane pixel is within
 // kMostScaleChange of the first frame's (true scale lies at the view's centre, so a pan to the
 // north or south changes it a little): the part's points, thinned to half a pixel of the first
-// frame, then lie within half a pixel and that share of it on this one. Bounded: past kMostBytes
-// the parts used longest ago go. Safe from several threads.
+// frame, then lie within half a pixel and that share of it on this one. Beside a part, the lines
+// of its data set's displayed safety contour are kept as the frames that showed it made them (the
+// kMostContours contours made last), and taken alike. Bounded: past kMostBytes the parts used
+// longest ago go, with their lines. Safe from several threads.
 
 #include <QRect>
 #include <cstddef>
@@ -32,6 +34,7 @@ class KeptDataSetScenes {
 public:
     static constexpr size_t kMostBytes = size_t(64) << 20;
     static constexpr double kMostScaleChange = 0.01;
+    static constexpr size_t kMostContours = 4;
 
     static KeptDataSetScenes& instance();
 
@@ -56,28 +59,46 @@ public:
         SceneDataSet set;   // its depths that can carry the safety contour
         Plane plane;
     };
+    // The lines of a displayed safety contour on the device, as a frame in `plane` made them.
+    struct ContourLines {
+        double contour = 0;  // metres
+        Plane plane;
+        std::vector<DevicePoint> points;
+        std::vector<uint32_t> partEnds;  // each part's end in points
+    };
 
     // The part kept for the key whose plane is near enough to `plane`; null when none is.
     std::shared_ptr<const Part> find(const Key& key, const std::shared_ptr<Database>& database, const Plane& plane);
     // Keeps a part (one for each key: a later one replaces it); the parts used longest ago, and
     // those of stores closed since, go while more than kMostBytes are kept.
     void keep(const Key& key, const std::shared_ptr<Database>& database, std::shared_ptr<const Part> part);
-    // How many parts were taken since the program started (for tests).
+    // The lines kept beside the part for the displayed contour whose plane is near enough to
+    // `plane`; null when none are (or the part is no longer kept).
+    std::shared_ptr<const ContourLines> contourLines(const Part* part, double contour, const Plane& plane);
+    // Keeps the lines beside the part while it is kept (those for the same contour replaced).
+    void keepContourLines(const Part* part, std::shared_ptr<const ContourLines> lines);
+    // How many parts, and how many sets of contour lines, were taken since the program started
+    // (for tests).
     uint64_t taken() const;
+    uint64_t contourLinesTaken() const;
 
 private:
     struct Entry {
         Key key;
         std::weak_ptr<Database> database;
         std::shared_ptr<const Part> part;
-        size_t bytes = 0;
+        std::vector<std::shared_ptr<const ContourLines>> contours;  // the one made last at the end
+        size_t bytes = 0;  // the part's and its lines'
         uint64_t used = 0;
     };
     void dropClosed();  // under lock_
+    // Drops the entries used longest ago, but that of the part `spare`, until `more` bytes fit
+    // (under lock_).
+    void makeRoom(size_t more, const Part* spare);
 
     mutable std::mutex lock_;
     std::vector<Entry> entries_;
-    uint64_t uses_ = 0, taken_ = 0;
+    uint64_t uses_ = 0, taken_ = 0, contourLinesTaken_ = 0;
     size_t bytes_ = 0;
 };
 
@@ -91,7 +112,7 @@ public:
     static bool serves(const DrawContext& ctx);
 
     bool take(const Query& query, const DataSetRecord& set, Scene& scene) override;
-    void offer(const Query& query, const Scene& scene, const SceneReach& from) override;
+    void offer(const Query& query, Scene& scene, const SceneReach& from) override;
 
 private:
     // The key of the query's data set in this frame; false when its parts cannot be kept (a

@@ -34,8 +34,9 @@ SafetyContourCache& SafetyContourCache::instance()
 
 // The notifier is made first, so that it outlives the cache's subscriptions. The helpers go
 // beside the frame's threads and its caller, where the machine has the cores.
-SafetyContourCache::SafetyContourCache()
-    : helpers_(std::make_unique<korvan::threads::PartPool>(
+SafetyContourCache::SafetyContourCache(size_t budgetBytes)
+    : budget_(budgetBytes),
+      helpers_(std::make_unique<korvan::threads::PartPool>(
           korvan::threads::PartPool::helpersForThisMachine(Database::kReadThreads, 5), 0))
 {
     Notifier::instance();
@@ -124,7 +125,7 @@ void SafetyContourCache::work()
             for (const GeoId& set : sets) {
                 if (const IndexPtr index = indexOf(*db, set).ready) kept += index->bytes();
                 std::lock_guard s(lock_);
-                if (stop_ || kept > kMaxIndexBytes / 2) break;
+                if (stop_ || kept > budget_ / 2) break;
             }
         }
         g.lock();
@@ -156,7 +157,7 @@ SafetyContourCache::Found SafetyContourCache::indexOf(Database& db, const GeoId&
         subscribe(db);
         const auto [it, made] = entries_.try_emplace(key);
         it->second.used = ++uses_;
-        if (made) {
+        if (made || !it->second.index.valid()) {  // new, or its index gone for the budget
             it->second.index = building.get_future().share();
             it->second.made = uses_;
             mine = true;
@@ -176,7 +177,8 @@ SafetyContourCache::Found SafetyContourCache::indexOf(Database& db, const GeoId&
             entries_.erase(it);
             return;
         }
-        it->second.bytes = found.ready->bytes();
+        it->second.indexBytes = found.ready->bytes();
+        it->second.bytes += it->second.indexBytes;
         keepWithinBudget();
     };
     try {
@@ -195,11 +197,24 @@ void SafetyContourCache::keepWithinBudget()
 {
     size_t total = 0;
     for (const auto& [key, entry] : entries_) total += entry.bytes;
-    while (total > kMaxIndexBytes) {
+    // The oldest of the entries whose `bytes` are above 0 (the newest stays).
+    const auto oldestWith = [this](size_t Entry::*bytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.bytes > 0 && (oldest == entries_.end() || it->second.used < oldest->second.used)) oldest = it;
-        if (oldest == entries_.end() || oldest->second.used == uses_) return;  // the newest stays
+            if (it->second.*bytes > 0 && it->second.used != uses_ && (oldest == entries_.end() || it->second.used < oldest->second.used))
+                oldest = it;
+        return oldest;
+    };
+    while (total > budget_) {
+        if (const auto oldest = oldestWith(&Entry::indexBytes); oldest != entries_.end()) {
+            total -= oldest->second.indexBytes;
+            oldest->second.bytes -= oldest->second.indexBytes;
+            oldest->second.indexBytes = 0;
+            oldest->second.index = {};
+            continue;
+        }
+        const auto oldest = oldestWith(&Entry::bytes);
+        if (oldest == entries_.end()) return;
         total -= oldest->second.bytes;
         entries_.erase(oldest);
     }
@@ -209,7 +224,7 @@ bool SafetyContourCache::holds(Database& db, const GeoId& set)
 {
     std::lock_guard g(lock_);
     const auto it = entries_.find(Key{db.identity(), set});
-    return it != entries_.end() && it->second.bytes > 0;
+    return it != entries_.end() && it->second.indexBytes > 0;
 }
 
 std::shared_ptr<const ContourLines> SafetyContourCache::lines(Database& db, const DataSetRecord& set, double displayedContour)

@@ -9,7 +9,9 @@
 // The lines at any contour come from one index of the data set's areas (store/ContourIndex.h),
 // loaded from the store where the import kept one, read from the areas otherwise.
 //
-// The indexes are kept per data set until the database announces an import or a change; they are
+// The indexes are kept per data set until the database announces an import or a change, and the
+// lines made from them beside them: past the cache's budget the indexes used longest ago go
+// first, their lines staying to serve their contours, and then the lines. The indexes are
 // built ahead of the first frames on the cache's own thread (prepare(): when a chart store is
 // opened for drawing, and again after a chart load or a manual update), and a frame that needs
 // one being built there waits for it rather than building it again.
@@ -47,29 +49,31 @@ ContourLines safetyContourLines(const std::vector<ContourArea>& areas);
 class SafetyContourCache {
 public:
     static SafetyContourCache& instance();
-    SafetyContourCache();
+    // `budgetBytes`: what the indexes and their lines may hold (the instance's: kMaxIndexBytes).
+    explicit SafetyContourCache(size_t budgetBytes = kMaxIndexBytes);
     ~SafetyContourCache();  // stops the building thread
 
     // The lines of a data set at a displayed contour (metres); empty when the data set has no
     // safe area beside an unsafe one. A storage failure gives no lines (and is not kept).
     std::shared_ptr<const ContourLines> lines(Database& db, const DataSetRecord& set, double displayedContour);
     // Builds the indexes of the database's data sets on the cache's thread, as many as the cache
-    // keeps (kMaxIndexBytes), those of the data sets drawn before first; returns at once.
+    // keeps (its budget), those of the data sets drawn before first; returns at once.
     void prepare(const std::shared_ptr<Database>& db);
     // Returns once the cache's thread has nothing left to build.
     void waitUntilIdle();
     // Whether the index of the data set is kept (built).
     bool holds(Database& db, const GeoId& set);
 
-    // The memory the indexes may hold; the least recently used go beyond it.
+    // The memory the indexes and their lines may hold; the least recently used go beyond it.
     static constexpr size_t kMaxIndexBytes = size_t(48) << 20;
 
 private:
     using IndexPtr = std::shared_ptr<const ContourIndex>;
     using Key = std::pair<std::string, GeoId>;  // database identity, data set
     struct Entry {
-        std::shared_future<IndexPtr> index;
-        size_t bytes = 0;  // once built: the index and its lines
+        std::shared_future<IndexPtr> index;  // none once it went for the budget (the lines stay)
+        size_t bytes = 0;       // once built: the index and its lines
+        size_t indexBytes = 0;  // the index's while it is kept
         uint64_t used = 0;
         uint64_t made = 0;  // which building of the data set's index it is
         std::map<double, std::shared_ptr<const ContourLines>> lines;
@@ -96,6 +100,7 @@ private:
     void keepWithinBudget();  // lock_ held
     void work();
 
+    const size_t budget_;
     std::mutex lock_;
     std::map<Key, Entry> entries_;
     uint64_t uses_ = 0;

@@ -20,6 +20,19 @@
 namespace ce {
 
 class ViewingGroupFilter;
+struct Scene;
+
+// Where the lines of a data set's displayed safety contour on the device are kept from one frame
+// to a later one that shows the data set alike (KeptDataSetScenes.h), so that they are made once.
+class ContourLinesKeeper {
+public:
+    virtual ~ContourLinesKeeper() = default;
+    // Appends the lines kept for the displayed contour (metres) to the scene's parts, moved to
+    // its frame: their first part and how many; false (nothing appended) when none are kept.
+    virtual bool take(double displayedContour, Scene& scene, uint32_t& firstPart, uint32_t& partCount) = 0;
+    // Keeps the lines made for the displayed contour: the scene's parts [firstPart, firstPart + partCount).
+    virtual void keep(double displayedContour, const Scene& scene, uint32_t firstPart, uint32_t partCount) = 0;
+};
 
 struct SceneDataSet {
     std::shared_ptr<Database> database;
@@ -32,6 +45,8 @@ struct SceneDataSet {
     // The displayed safety contour's lines on the device, made for `contourLinesFor` (NaN: none made).
     double contourLinesFor = 0;
     uint32_t contourFirstPart = 0, contourPartCount = 0;
+    // Where those lines are kept for later frames; null when they are made for each.
+    std::shared_ptr<ContourLinesKeeper> contourLinesKept;
 };
 
 struct SceneItem {
@@ -119,8 +134,9 @@ public:
     // Appends the data set as the scene's next one with its kept part; false (nothing appended)
     // when no part of it is kept that serves this drawing.
     virtual bool take(const Query& query, const DataSetRecord& set, Scene& scene) = 0;
-    // The data set just read: the scene's last, its part the scene from `from` on.
-    virtual void offer(const Query& query, const Scene& scene, const SceneReach& from) = 0;
+    // The data set just read: the scene's last, its part the scene from `from` on. The keeper
+    // may give the data set a keeper of its safety contour lines.
+    virtual void offer(const Query& query, Scene& scene, const SceneReach& from) = 0;
 };
 
 // Decides on an object as it is read into `item` (its traits set), and fills the rest of the

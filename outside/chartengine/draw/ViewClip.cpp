@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "outside/chartengine/store/DetailLevels.h"
+#include "outside/chartengine/store/KeptLevelRecords.h"
 
 namespace ce {
 
@@ -52,7 +53,15 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
     wholeTolY_ = nearnessFirst_ ? whole(tolY_) : 1;
     if (south_ <= north_) {
         const auto latitude = [](double units) { return int32_t(std::clamp(units, -kPoleUnits, kPoleUnits)); };
-        northings_ = projection.northingsBetween(latitude(south_), latitude(north_));
+        // A small scale's wide band costs much to make: its frame's clips share it. A larger
+        // scale's narrow band costs little, and a clip of its own there measured the faster.
+        if (store::detailLevelFor(ctx.detailScale()) >= store::kKeptFromLevel)
+            northings_ = projection.sharedNorthingsBetween(latitude(south_), latitude(north_));
+        else
+            northings_ = std::make_shared<const MercatorNorthingTable>(projection.northingsBetween(latitude(south_), latitude(north_)));
+    } else {
+        static const auto none = std::make_shared<const MercatorNorthingTable>();
+        northings_ = none;
     }
 }
 
@@ -182,7 +191,7 @@ void ViewClip::simplify(std::vector<Local>& points) const
 [[gnu::always_inline]] inline QPointF ViewClip::device(const Local& p) const
 {
     const GeoPoint g{int32_t(uint32_t(centreLon_) + uint32_t(int64_t(p.x))), int32_t(p.y)};
-    return ctx_.toDevice(g, northings_);
+    return ctx_.toDevice(g, *northings_);
 }
 
 bool ViewClip::meets(const GeoRect& b) const

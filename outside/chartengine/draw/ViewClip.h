@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "outside/chartengine/draw/DevicePoint.h"
@@ -47,7 +48,7 @@ public:
     // The same appended to `points`, each part's end (the size of `points` after it) to `partEnds`.
     void polylines(const GeoChain& chain, std::vector<DevicePoint>& points, std::vector<uint32_t>& partEnds) const;
     // A position on the device, as DrawContext::toDevice gives it.
-    QPointF toDevice(const GeoPoint& p) const { return ctx_.toDevice(p, northings_); }
+    QPointF toDevice(const GeoPoint& p) const { return ctx_.toDevice(p, *northings_); }
 
 private:
     struct Local {
@@ -121,7 +122,8 @@ private:
     double tolX_ = 0, tolY_ = 0;                          // nearness tolerance, local units
     int64_t wholeTolX_ = 1, wholeTolY_ = 1;               // the same rounded up (WholeThinning); 1 without nearness:
                                                           // only a point on the last one kept goes
-    MercatorNorthingTable northings_;                     // of the latitudes of the view with its margin
+    // Of the latitudes of the view with its margin (empty for a view of none).
+    std::shared_ptr<const MercatorNorthingTable> northings_;
     // Scratch space, kept between calls.
     mutable std::vector<Local> points_, next_;
     mutable std::vector<double> pixelsX_, pixelsY_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <numbers>
 
 #include "outside/chartengine/view/Projection.h"
@@ -19,6 +21,32 @@ double northing(double latRad) { return ce::kEarthRadiusMetres * std::log(std::t
 }  // namespace
 
 double MercatorNorthingTable::exactRelativeNorthingM(double latRad) const { return northing(latRad) - originNorthingM_; }
+
+std::shared_ptr<const MercatorNorthingTable> MercatorNorthingTable::shared(double southRad, double northRad, double originNorthingM)
+{
+    struct Made {
+        double south, north, origin;
+        std::shared_ptr<const MercatorNorthingTable> table;
+    };
+    static std::mutex lock;
+    static std::deque<Made> made;  // the one asked for last at the back
+    // Made under the lock: the others who ask for it meanwhile wait for it rather than make it too.
+    std::lock_guard g(lock);
+    const auto same = std::find_if(made.begin(), made.end(), [&](const Made& m) {
+        return m.south == southRad && m.north == northRad && m.origin == originNorthingM;
+    });
+    if (same != made.end()) {
+        Made found = *same;
+        made.erase(same);
+        made.push_back(found);
+        return found.table;
+    }
+    auto table = std::make_shared<MercatorNorthingTable>();
+    table->build(southRad, northRad, originNorthingM);
+    if (made.size() == kSharedTables) made.pop_front();
+    made.push_back({southRad, northRad, originNorthingM, table});
+    return table;
+}
 
 void MercatorNorthingTable::build(double southRad, double northRad, double originNorthingM)
 {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ce {
@@ -16,6 +17,10 @@ public:
     // Covers latitudes `southRad`..`northRad` (clamped to the Mercator limit); northings are
     // given relative to `originNorthingM`. An empty or too wide band leaves the table empty.
     void build(double southRad, double northRad, double originNorthingM);
+    // The table of the band and origin, made once for all who ask for the same (as every reader
+    // of a frame does): the kSharedTables asked for last are kept. Safe from several threads.
+    static std::shared_ptr<const MercatorNorthingTable> shared(double southRad, double northRad, double originNorthingM);
+    static constexpr std::size_t kSharedTables = 8;
     void clear() { pieces_.clear(); }
 
     // Northing of `latRad` (already within the Mercator limit) minus the origin's, in metres.

@@ -73,6 +73,11 @@ MercatorNorthingTable Projection::northingsBetween(int32_t south, int32_t north)
     return table;
 }
 
+std::shared_ptr<const MercatorNorthingTable> Projection::sharedNorthingsBetween(int32_t south, int32_t north) const
+{
+    return MercatorNorthingTable::shared(geo::nrm2rad(south), geo::nrm2rad(north), centreY_);
+}
+
 GeoPoint Projection::toGeoF(const QPointF& p) const
 {
     const double lonRad = p.x() / kx_ / kEarthRadiusMetres;

@@ -69,8 +69,10 @@ public:
         const double dy = northings.relativeNorthingM(std::clamp(geo::nrm2rad(p.lat), -limit, limit));
         return {dx * kx_, dy * ky_};
     }
-    // A table of northings relative to the centre's, for latitudes south..north.
+    // A table of northings relative to the centre's, for latitudes south..north: one of its own,
+    // or the one shared by all who ask for the same (MercatorNorthingTable::shared).
     MercatorNorthingTable northingsBetween(int32_t south, int32_t north) const;
+    std::shared_ptr<const MercatorNorthingTable> sharedNorthingsBetween(int32_t south, int32_t north) const;
     HRESULT toGeo(const QPoint* points, GeoPoint* out, int n) const;
     GeoPoint toGeoF(const QPointF& p) const;
 

@@ -27,6 +27,7 @@
 #include "outside/chartengine/view/ViewGeometry.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/ContourIndex.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
 #include "outside/sqlite/Connection.h"
@@ -166,6 +167,18 @@ protected:
 
     QPoint clientToCentredForTest(QPoint pixel) const { return clientToCentred(pixel, request.size); }
 
+    // A second data set, TE300002 of usage 3, over the 0.1 degree square east and north of (lon, 50).
+    DataSetRecord addSecondDataSet(double lon)
+    {
+        DataSetRecord set;
+        set.cellName = "TE300002";
+        set.id = makeDataSetId(0, set.cellName);
+        set.intendedUsage = 3;
+        set.info.bounds = {pt(lon, 50).lon, pt(lon, 50).lat, pt(lon + 0.1, 50.1).lon, pt(lon + 0.1, 50.1).lat};
+        EXPECT_EQ(db->addDataSet(set), S_OK);
+        return set;
+    }
+
     korvan::test::TempProgramFolder home;
     std::shared_ptr<Database> db;
     DisplayList info;
@@ -273,12 +286,7 @@ TEST_F(DrawScene, ViewingGroupsAndTheFilterCallbackDecideWhatIsDrawn)
 // scene: not the runs read before the failure, whichever thread read them.
 TEST_F(DrawScene, AReadFailingInADataSetLeavesNoneOfItsObjects)
 {
-    DataSetRecord set;
-    set.cellName = "TE300002";
-    set.id = makeDataSetId(0, set.cellName);
-    set.intendedUsage = 3;
-    set.info.bounds = {pt(0, 50).lon, pt(0, 50).lat, pt(0.1, 50.1).lon, pt(0.1, 50.1).lat};
-    ASSERT_EQ(db->addDataSet(set), S_OK);
+    const DataSetRecord set = addSecondDataSet(0);
     const size_t objects = (Database::kMaxObjectRuns + 2) * Database::kLeastRowsPerRun;
     {
         Database::Batch batch(*db);
@@ -838,6 +846,46 @@ TEST_F(DrawScene, TheSafetyContoursAreBuiltAheadAndAgainAfterAChartLoad)
     EXPECT_EQ(image.pixelColor(pixelOf(0.05, 50.06)), tokenColour(DEPSC, kDayBright));
 }
 
+// Past the cache's budget the indexes used longest ago go first: the lines made from them stay
+// and serve their contour without an index built again.
+TEST_F(DrawScene, ContourLinesOutlastTheirIndexInTheBudget)
+{
+    // A second data set beside the first: a 2 m area west of a 12 m one.
+    const DataSetRecord second = addSecondDataSet(1);
+    for (uint32_t i = 0; i < 2; ++i) {
+        const GeoFace face{GeoChain{pt(1 + 0.05 * i, 50), pt(1.05 + 0.05 * i, 50), pt(1.05 + 0.05 * i, 50.1),
+                                    pt(1 + 0.05 * i, 50.1), pt(1 + 0.05 * i, 50)}};
+        ObjectRecord o;
+        o.id = makeObjectId(550, 100 + i, 1, second.cellName);
+        o.dataSet = second.id;
+        o.classCode = classCodeOf("DEPARE");
+        o.primitive = kGeomArea;
+        o.bounds = {pt(1 + 0.05 * i, 50).lon, pt(1, 50).lat, pt(1.05 + 0.05 * i, 50.1).lon, pt(1, 50.1).lat};
+        o.metrics = packAreaMetrics(std::span(&face, 1));
+        o.attributes = {{kAttrDrval1, Variant(i == 0 ? 2.0 : 12.0)}, {kAttrDrval2, Variant(20.0)}};
+        ASSERT_EQ(db->addObject(o), S_OK);
+    }
+    DataSetRecord first;
+    first.id = makeDataSetId(0, "TE300001");
+    // Room for either index and a few lines, not for both indexes.
+    const auto bytesOf = [&](const GeoId& set) {
+        const auto index = readContourIndex(*db, set, nullptr);
+        return index ? index->bytes() : 0;
+    };
+    const size_t a = bytesOf(first.id), b = bytesOf(second.id);
+    ASSERT_GT(std::min(a, b), 64u);  // half of either more than the lines of both
+    SafetyContourCache cache(std::max(a, b) + std::min(a, b) / 2);
+    const auto lines = cache.lines(*db, first, 10.0);
+    ASSERT_FALSE(lines->empty());
+    EXPECT_TRUE(cache.holds(*db, first.id));
+    EXPECT_FALSE(cache.lines(*db, second, 10.0)->empty());
+    EXPECT_FALSE(cache.holds(*db, first.id)) << "its index went for the other's";
+    EXPECT_EQ(cache.lines(*db, first, 10.0), lines) << "the lines kept";
+    EXPECT_FALSE(cache.holds(*db, first.id));
+    EXPECT_NE(cache.lines(*db, first, 5.0), lines);  // another contour: the index built again
+    EXPECT_TRUE(cache.holds(*db, first.id));
+}
+
 TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
 {
     EXPECT_EQ(colourTokenName(0), "NODTA");
@@ -1017,6 +1065,20 @@ protected:
         ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
     }
 
+    // `centre` moved by plane pixels at the scale.
+    static GeoPoint panned(GeoPoint centre, int32_t scale, QPointF by)
+    {
+        Projection p;
+        ProjectionInit init;
+        init.scale = scale;
+        init.center = centre;
+        p.put(init);
+        return p.toGeoF(by);
+    }
+    QImage drawnBy(const std::shared_ptr<Database>& store) { return drawChart(store, request).convertToFormat(QImage::Format_RGB32); }
+    // The frame of the store opened anew, which keeps nothing of earlier frames.
+    QImage freshly() { return drawnBy(Database::open(db->folder(), false)); }
+
     korvan::test::TempProgramFolder home;
     std::shared_ptr<Database> db;
     SnapshotRequest request;
@@ -1137,20 +1199,7 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
 TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
 {
     const std::filesystem::path folder = db->folder();
-    const auto drawnBy = [&](const std::shared_ptr<Database>& store) {
-        return drawChart(store, request).convertToFormat(QImage::Format_RGB32);
-    };
-    const auto freshly = [&] { return drawnBy(Database::open(folder, false)); };
     const GeoPoint centre = request.geometry.center;
-    // The centre moved by plane pixels at the scale.
-    const auto panned = [&](int32_t scale, QPointF by) {
-        Projection p;
-        ProjectionInit init;
-        init.scale = scale;
-        init.center = centre;
-        p.put(init);
-        return p.toGeoF(by);
-    };
     struct Case {
         const char* what;
         int32_t scale;
@@ -1180,7 +1229,7 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         request.geometry.scale = c.scale;
-        request.geometry.center = panned(c.scale, c.pan);
+        request.geometry.center = panned(centre, c.scale, c.pan);
         request.size = c.size;
         request.scheme = c.scheme;
         request.properties[kPropSafetyContour] = Variant(c.safetyContour);
@@ -1215,6 +1264,47 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
     EXPECT_EQ(KeptDataSetScenes::instance().taken(), taken);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, freshly());
+}
+
+// The safety contour's lines of a cell wholly on the screen at a small scale are made once for
+// each displayed contour and taken, moved to the frame's plane, by the frames after it: they lie
+// where a store just opened draws them, the same pixels for the same view, and nearly all the
+// same after a pan.
+TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
+{
+    const GeoPoint centre = request.geometry.center;
+    request.geometry.scale = 1500000;
+    const QRgb contour = tokenColour(DEPSC, kDayBright).rgb();
+    const auto onContour = [&](const QImage& image, int x, int y) { return image.pixel(x, y) == contour; };
+    struct Case {
+        QPointF pan;           // plane pixels from the cell's middle
+        double safetyContour;  // metres
+        bool linesTaken;       // made by a frame before for this contour
+    };
+    const Case cases[] = {
+        {{}, 10.0, false}, {{}, 10.0, true}, {{37.3, -23.6}, 10.0, true}, {{-210, 150.5}, 10.0, true},
+        {{-210, 150.5}, 5.0, false}, {{12, 9.5}, 5.0, true}, {{}, 10.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pan.x() << "," << c.pan.y() << " contour " << c.safetyContour);
+        request.geometry.center = panned(centre, request.geometry.scale, c.pan);
+        request.properties[kPropSafetyContour] = Variant(c.safetyContour);
+        const uint64_t before = KeptDataSetScenes::instance().contourLinesTaken();
+        const QImage kept = drawnBy(db);
+        EXPECT_EQ(KeptDataSetScenes::instance().contourLinesTaken() - before, c.linesTaken ? 1u : 0u);
+        const QImage fresh = freshly();
+        int64_t lines = 0, apart = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                lines += onContour(fresh, x, y);
+                apart += onContour(fresh, x, y) != onContour(kept, x, y);
+            }
+        EXPECT_GT(lines, 100) << "the contour is drawn";
+        if (c.pan.isNull())
+            EXPECT_EQ(kept, fresh);
+        else
+            EXPECT_LE(apart * 20, lines) << apart << " of " << lines << " contour pixels apart";
+    }
 }
 
 // A store made before the detail levels gets them once it is opened for drawing, in the

@@ -59,5 +59,24 @@ TEST(MercatorNorthingTableTest, APlanePositionFromTheTableMatchesTheProjection)
     EXPECT_NEAR(projection.toPlaneF(GeoPoint{0, 0x40000000}, northings).y(), projection.toPlaneF(GeoPoint{0, 0x40000000}).y(), 1e-6);
 }
 
+// Every reader of a frame asks for the table of the same band: it is made once and shared, the
+// same values as a table of its own; another band or origin gets a table of its own.
+TEST(MercatorNorthingTableTest, TheTableOfABandIsMadeOnceForAllWhoAskForIt)
+{
+    const double south = 38.6 * std::numbers::pi / 180, north = 39.2 * std::numbers::pi / 180;
+    const double origin = ce::mercatorNorthing(38.9 * std::numbers::pi / 180);
+    const auto first = MercatorNorthingTable::shared(south, north, origin);
+    EXPECT_EQ(MercatorNorthingTable::shared(south, north, origin), first);
+    MercatorNorthingTable own;
+    own.build(south, north, origin);
+    for (double lat = south; lat <= north; lat += 0.0001) ASSERT_EQ(first->relativeNorthingM(lat), own.relativeNorthingM(lat));
+    const auto other = MercatorNorthingTable::shared(south, north, origin + 1);
+    EXPECT_NE(other, first);
+    EXPECT_NEAR(other->relativeNorthingM(south), own.relativeNorthingM(south) - 1, 1e-6);
+    // Bands asked for since go first once more are kept than the shared ones.
+    for (size_t i = 0; i < MercatorNorthingTable::kSharedTables; ++i) MercatorNorthingTable::shared(south, north, origin + 2 + double(i));
+    EXPECT_NE(MercatorNorthingTable::shared(south, north, origin), first);
+}
+
 }  // namespace
 }  // namespace ce
