@@ -35,7 +35,7 @@ void ChartClicks::EditLineClick()
         s.MovedWaypoint = s.PendingInsertLeg + 1;
     }
     s.PendingInsertLeg = -1;
-    window_.RequestOverlayRedraw();
+    ShowInHandAtOnce();
     window_.FocusPositionWindow();
 }
 
@@ -65,6 +65,8 @@ bool ChartClicks::InsertWaypointOnLeg()
         return false;
     const StoredObjectUnderPointer hit = objects_.TestObjectUnderPointer(route.routeId, s.CursorPoint);
     if (!hit.hit || hit.leg < 0) return false;
+    window_.ShowRoutePanel();
+    window_.LayoutPanels();
     // The stored leg in the route in hand's order.
     if (MonitoredLegLocked(s.RouteForward ? hit.leg : route.count - 2 - hit.leg)) return true;
     const int32_t countBefore = route.count;
@@ -75,10 +77,9 @@ bool ChartClicks::InsertWaypointOnLeg()
     // The monitored route's waypoints after the new one keep being the ones the monitor follows.
     if (&route == &core::PrimaryRoute && window_.RouteMonitoringActive()) window_.ShiftMonitoredWaypoints(s.MovedWaypoint - 1, +1);
     ++s.DrawPointIndex;
-    window_.ShowRoutePanel();
-    window_.LayoutPanels();
     window_.RouteChanged();
     window_.ShowWaypointInEditor(s.MovedWaypoint - 1);
+    ShowInHandAtOnce();
     window_.FocusPositionWindow();
     return true;
 }
