@@ -855,8 +855,9 @@ TEST_F(ChartClicksTest, AnEditedLineIsSelectedThenItsPointsMovedInsertedAndDelet
     EXPECT_TRUE(store.Was("move 9:2"));
     Press(MouseButton::Right, {300, 300});
     EXPECT_TRUE(store.Was("delete point 3"));
-    Press(MouseButton::Right, {300, 200});  // on a leg between points: nothing goes
-    EXPECT_EQ(std::count_if(store.calls.begin(), store.calls.end(), [](const std::string& c) { return c.starts_with("delete"); }), 1);
+    Press(MouseButton::Right, {300, 200});  // on the second leg: the point it starts at goes
+    EXPECT_TRUE(store.Was("delete point 2"));
+    EXPECT_EQ(std::count_if(store.calls.begin(), store.calls.end(), [](const std::string& c) { return c.starts_with("delete"); }), 2);
     EXPECT_EQ(window.step, 5);
 }
 
