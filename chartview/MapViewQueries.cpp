@@ -253,11 +253,13 @@ bool MapView::ShowObject(const ce::ChartObject& object, bool move)
     if (object.dataSet(set) != S_OK || !set) return true;
     const int32_t compilationScale = set->record().info.compilationScale;
     const std::string& cell = set->record().cellName;
-    // An extra-scale cell keeps the view's scale: one named so, or one of a database drawn on its
-    // own, unless the shown drawing drew that database without this cell (then the view goes to
-    // the cell's scale, where it is drawn).
+    // An extra-scale cell keeps the view's scale: one named so, or one the shown drawing drew
+    // already (its objects are shown at the fitted scale). Where the shown drawing drew nothing
+    // of the cell's database, a database drawn on its own keeps it too; where it drew that
+    // database without this cell, the view goes to the cell's scale, where it is drawn.
+    const bool databaseOnItsOwn = object.database() && object.database()->enabled();
     const bool extraScale = (cell.size() >= 8 && QString::fromStdString(cell.substr(0, 8)).compare("Extrascl", Qt::CaseInsensitive) == 0) ||
-                            (object.database() && object.database()->enabled() && drawnInShownScene(*set).value_or(true));
+                            drawnInShownScene(*set).value_or(databaseOnItsOwn);
     if (!move) return false;
     // The object fitted into the part of the window that other windows leave visible.
     if (window_ && canvasProjection) {

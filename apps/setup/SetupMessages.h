@@ -24,6 +24,7 @@ public:
     std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override { return std::nullopt; }
     void SaveBearings() const override {}
     std::optional<int> ChartEngineVersion() const override { return std::nullopt; }
+    std::optional<core::ComponentVersionTexts> ComponentVersions() const override { return std::nullopt; }
     void SaveDisplayConfigs() const override {}
     void RestoreSystemColours() const override {}
     void ReleaseDevices() const override {}

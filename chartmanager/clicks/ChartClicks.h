@@ -110,6 +110,7 @@ private:
     // A turn radius or lane width taken in hand at waypoint or leg `index` (the drag field set,
     // the waypoint after it held), and put down into the stored point.
     void TakeDragInHand(int32_t& drag, int index);
+    void ShowInHandAtOnce();
     void PutDragDown(int32_t& drag, bool lane);
     // The stored point of waypoint `w` of the route in hand takes w's turn radius and the lane
     // width of the leg that begins there in stored order: the leg after w, or before it in a

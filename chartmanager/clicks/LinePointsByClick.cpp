@@ -1,6 +1,7 @@
 // Points of an edited line, and waypoints inserted into an edited route, by click: a click on a
 // point takes it in hand and the next click puts it down; a click on a leg inserts a point there
-// and takes it in hand; a right click deletes the line's point under the pointer.
+// and takes it in hand; a right click deletes the line's point under the pointer, or the point the
+// leg under it starts at.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -35,7 +36,7 @@ void ChartClicks::EditLineClick()
         s.MovedWaypoint = s.PendingInsertLeg + 1;
     }
     s.PendingInsertLeg = -1;
-    window_.RequestOverlayRedraw();
+    ShowInHandAtOnce();
     window_.FocusPositionWindow();
 }
 
@@ -45,12 +46,14 @@ void ChartClicks::DeleteLinePointUnderPointer()
     const int32_t id = objects_.CurrentLineId();
     if (id == 0 || s.MovedWaypoint >= 1) return;
     const StoredObjectUnderPointer hit = objects_.TestObjectUnderPointer(id, s.CursorPoint);
-    s.PendingInsertLeg = -1;
-    // Only a point under the pointer goes; a click on a leg between two points deletes nothing.
-    if (!hit.hit || hit.point < 0) return;
-    objects_.DeleteLinePoint(hit.point + 1);
-    if (s.DrawPointIndex > 0) --s.DrawPointIndex;
-    window_.RequestOverlayRedraw();
+    // The point under the pointer goes; on a leg between two points, the point the leg starts at.
+    s.PendingInsertLeg = hit.hit ? (hit.leg >= 0 ? hit.leg : hit.point) : -1;
+    if (s.PendingInsertLeg >= 0) {
+        objects_.DeleteLinePoint(s.PendingInsertLeg + 1);
+        if (s.DrawPointIndex > 0) --s.DrawPointIndex;
+        s.PendingInsertLeg = -1;
+        window_.RequestOverlayRedraw();
+    }
     window_.LineChanged();
 }
 
@@ -65,6 +68,8 @@ bool ChartClicks::InsertWaypointOnLeg()
         return false;
     const StoredObjectUnderPointer hit = objects_.TestObjectUnderPointer(route.routeId, s.CursorPoint);
     if (!hit.hit || hit.leg < 0) return false;
+    window_.ShowRoutePanel();
+    window_.LayoutPanels();
     // The stored leg in the route in hand's order.
     if (MonitoredLegLocked(s.RouteForward ? hit.leg : route.count - 2 - hit.leg)) return true;
     const int32_t countBefore = route.count;
@@ -75,10 +80,9 @@ bool ChartClicks::InsertWaypointOnLeg()
     // The monitored route's waypoints after the new one keep being the ones the monitor follows.
     if (&route == &core::PrimaryRoute && window_.RouteMonitoringActive()) window_.ShiftMonitoredWaypoints(s.MovedWaypoint - 1, +1);
     ++s.DrawPointIndex;
-    window_.ShowRoutePanel();
-    window_.LayoutPanels();
     window_.RouteChanged();
     window_.ShowWaypointInEditor(s.MovedWaypoint - 1);
+    ShowInHandAtOnce();
     window_.FocusPositionWindow();
     return true;
 }

@@ -106,7 +106,9 @@ void ChartClicks::EditRouteClick(QPoint at)
 }
 
 // While track control steers the monitored route that is being edited, the waypoints about the
-// leg it steers (and the next one for an autopilot of type 2) stay where they are.
+// leg it steers (and the next one for an autopilot of type 2) stay where they are. The lock
+// follows track control as it is at the click, not as it was when the editing began: a route
+// whose track control is engaged during the editing is locked too.
 bool ChartClicks::MonitoredWaypointLocked(int index) const
 {
     if (!window_.MonitoredRouteSteered() || &WorkedRoute() != &core::PrimaryRoute) return false;

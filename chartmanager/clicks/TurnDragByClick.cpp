@@ -46,9 +46,14 @@ void ChartClicks::TakeDragInHand(int32_t& drag, int index)
     ChartClickState& s = State;
     drag = index;
     s.MovedWaypoint = index == WorkedRoute().count - 1 ? index : index + 1;
+    ShowInHandAtOnce();
+}
+
+// One move of a pixel shows what was just taken in hand following the pointer.
+void ChartClicks::ShowInHandAtOnce()
+{
     window_.RequestOverlayRedraw();
-    // One move of a pixel shows the drag at once.
-    const QPoint at = s.CursorPoint;
+    const QPoint at = State.CursorPoint;
     MapBoxMouseMove(at.x() + 1, at.y());
 }
 

@@ -260,10 +260,12 @@ TEST_F(ChartQueries, ObjectsAroundALightAndItsHighlight)
 
     EXPECT_FALSE(h.view.HighlightObjectByGuid("not a guid", true));
     EXPECT_TRUE(h.view.highlightGuid().isZero());
-    h.view.SetScale(300000, 0);  // smaller than the cell's scale: the highlight zooms in
+    // Smaller than the cell's scale, but the shown chart drew the light's cell: the highlight
+    // keeps the scale and centres the light.
+    h.view.SetScale(300000, 0);
     ASSERT_TRUE(h.view.HighlightObjectByGuid(guid.c_str(), true));
     EXPECT_EQ(h.view.center(), light.position);
-    EXPECT_EQ(h.view.scale(), 80000);
+    EXPECT_EQ(h.view.scale(), 300000);
     ASSERT_TRUE(h.waitForScene());
     const QImage painted = h.window.grab().toImage();
     QPoint at;

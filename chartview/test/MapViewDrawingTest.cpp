@@ -834,6 +834,7 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
     for (bool enabled : {true, false}) {
         ASSERT_EQ(cell.db->setEnabled(enabled), korvan::win::S_OK);
         h.view.SetViewParameters(50000, pt(11.0, 59.05).lon, pt(11.0, 59.05).lat, 0, 0);
+        ASSERT_TRUE(h.waitForScene()) << "the shown drawing is the one away from the cell";
         EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
         EXPECT_TRUE(h.view.IsPointVisible(pt(10.1, 59.05))) << enabled;
         if (!enabled) {
@@ -848,6 +849,23 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
         h.view.SetViewParameters(h.view.scale() * 0.9, centre.lon, centre.lat, 0, 0);
         EXPECT_FALSE(h.view.IsPointVisible(pt(10.0005, 59.0005)) && h.view.IsPointVisible(pt(10.1995, 59.0995)));
     }
+}
+
+// An object of a cell the shown drawing drew already keeps the fitted scale as well: the view is
+// not taken in to the cell's scale, which would leave the object's ends out of sight.
+TEST(CoverageClip, AHighlightInACellAlreadyShownKeepsTheFittedScale)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Shown", "TE300014", 10.0, 59.0, 10.2, 59.1, 10.2);
+    ASSERT_EQ(cell.db->setEnabled(false), korvan::win::S_OK);
+    ViewHarness h;
+    h.start(cell.db, pt(10.1, 59.05), 150000);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
+    EXPECT_NE(h.view.scale(), 22000);
+    EXPECT_TRUE(h.view.IsPointVisible(pt(10.0005, 59.0005)));
+    EXPECT_TRUE(h.view.IsPointVisible(pt(10.1995, 59.0995)));
 }
 
 // A database drawn on its own keeps the fitted scale only for the cells the shown drawing drew:

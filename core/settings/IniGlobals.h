@@ -154,8 +154,6 @@ struct MainIniGlobals {
     bool route_draw_recenter_enabled = false;
     int32_t last_sel_r1_route = 0;
     bool last_sel_r1_wptour = false;
-    std::string ChartEngineVersionText;   // written to [Info] "C-Map SDK"
-    std::string ChartToolkitVersionText;  // written to [Info] "Navtor SDK"
 
     // Display monitor configuration
     int32_t BackMin = 0;  // minimum backlight

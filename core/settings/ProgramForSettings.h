@@ -50,6 +50,12 @@ struct OperatorMessage {
     MessageIcon icon = MessageIcon::Warning;
 };
 
+// The installed components' version texts as the settings file keeps them.
+struct ComponentVersionTexts {
+    std::string chartEngine;
+    std::string chartToolkit;
+};
+
 class ProgramForSettings {
 public:
     virtual ~ProgramForSettings() = default;
@@ -72,6 +78,9 @@ public:
     // CMapEngineVersion; none while the chart engine support has not reported it. Display
     // configurations are saved from 502 on.
     virtual std::optional<int> ChartEngineVersion() const = 0;
+    // The installed chart engine's and chart toolkit's version texts for [Info] "C-Map SDK" and
+    // "Navtor SDK"; none in a program that does not detect them (the stored texts stay).
+    virtual std::optional<ComponentVersionTexts> ComponentVersions() const = 0;
     // ViewGroups.ini and MapConfig.ini, trees 0..4.
     virtual void SaveDisplayConfigs() const = 0;
     // Puts back the system colours saved at start.

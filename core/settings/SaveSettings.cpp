@@ -52,8 +52,10 @@ bool WriteMainIni(win::IniFile& ini, const std::filesystem::path& folder, const 
         WriteHandlerSection(hooks, "CEBL", ini);
     WriteHandlerSection(hooks, "RouteLib", ini);
     ini.WriteString("Info", "KORVAN", kProgramVersionText);
-    ini.WriteString("Info", "C-Map SDK", IniGlobals.ChartEngineVersionText);
-    ini.WriteString("Info", "Navtor SDK", IniGlobals.ChartToolkitVersionText);
+    if (const auto versions = hooks.ComponentVersions()) {
+        ini.WriteString("Info", "C-Map SDK", versions->chartEngine);
+        ini.WriteString("Info", "Navtor SDK", versions->chartToolkit);
+    }
     WriteSection(ini, MainIniSection("Info"), hooks);
     try {
         WriteSection(ini, MainIniSection("Reports"), hooks);

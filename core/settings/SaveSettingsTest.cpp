@@ -107,6 +107,23 @@ TEST_F(SaveSettingsTest, WritingBackKeepsCommentsUnknownKeysAndSetupsSections)
     EXPECT_FALSE(ini.ValueExists("Setup", "tc_ap_type"));
 }
 
+TEST_F(SaveSettingsTest, TheDetectedComponentVersionsAreWrittenAndOthersKept)
+{
+    Configured();
+    hooks.componentVersions = ComponentVersionTexts{"5.1.3 (build 17)", "1.5.4"};
+    ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+    {
+        win::IniFile ini(Ini());
+        EXPECT_EQ(ini.ReadString("Info", "C-Map SDK", ""), "5.1.3 (build 17)");
+        EXPECT_EQ(ini.ReadString("Info", "Navtor SDK", ""), "1.5.4");
+    }
+    hooks.componentVersions.reset();  // a program that does not detect them keeps the stored texts
+    ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+    win::IniFile ini(Ini());
+    EXPECT_EQ(ini.ReadString("Info", "C-Map SDK", ""), "5.1.3 (build 17)");
+    EXPECT_EQ(ini.ReadString("Info", "Navtor SDK", ""), "1.5.4");
+}
+
 TEST_F(SaveSettingsTest, SavedValuesReadBackTheSame)
 {
     Configured();

@@ -850,12 +850,14 @@ TEST_F(ChartClicksTest, AnEditedLineIsSelectedThenItsPointsMovedInsertedAndDelet
     Press(MouseButton::Left, {200, 102});  // on the first leg: a point inserted after point 1, in hand
     EXPECT_TRUE(store.Was("insert after 1"));
     EXPECT_EQ(clicks.State.MovedWaypoint, 2);
+    EXPECT_EQ(clicks.State.CursorPoint, QPoint(201, 102)) << "the new point follows the pointer at once";
     Press(MouseButton::Left, {200, 60});
     EXPECT_TRUE(store.Was("move 9:2"));
     Press(MouseButton::Right, {300, 300});
     EXPECT_TRUE(store.Was("delete point 3"));
-    Press(MouseButton::Right, {300, 200});  // on a leg between points: nothing goes
-    EXPECT_EQ(std::count_if(store.calls.begin(), store.calls.end(), [](const std::string& c) { return c.starts_with("delete"); }), 1);
+    Press(MouseButton::Right, {300, 200});  // on the second leg: the point it starts at goes
+    EXPECT_TRUE(store.Was("delete point 2"));
+    EXPECT_EQ(std::count_if(store.calls.begin(), store.calls.end(), [](const std::string& c) { return c.starts_with("delete"); }), 2);
     EXPECT_EQ(window.step, 5);
 }
 
@@ -869,6 +871,10 @@ TEST_F(ChartClicksTest, AClickOnALegOfAnEditedRouteInsertsAWaypointThere)
     ASSERT_EQ(route.count, 4);
     EXPECT_EQ(clicks.State.MovedWaypoint, 3);
     EXPECT_EQ(window.editorRows, std::vector<int>{2});
+    // The new waypoint follows the pointer at once, on its rubber band from the one before.
+    EXPECT_EQ(clicks.State.CursorPoint, QPoint(301, 200));
+    EXPECT_EQ(route.waypoints[2].screenX, 301);
+    EXPECT_EQ(clicks.State.RubberBandOrigin, pixels[1]);
     Press(MouseButton::Left, {350, 200});
     EXPECT_EQ(window.rewritten, std::vector<int32_t>{3});
     EXPECT_EQ((ce::GeoPoint{route.waypoints[2].lon, route.waypoints[2].lat}), GeoAt({350, 200}));

@@ -22,6 +22,7 @@ struct TestSettings final : ProgramForSettings, SettingsRegistry {
     std::function<std::vector<std::pair<std::string, bool>>()> chartDbList;
     std::function<void()> saveBearings;
     std::function<int()> chartEngineVersion;
+    std::optional<ComponentVersionTexts> componentVersions;
     std::function<void()> saveDisplayConfigs;
     std::function<void()> restoreSystemColours;
 
@@ -52,6 +53,7 @@ struct TestSettings final : ProgramForSettings, SettingsRegistry {
         if (!chartEngineVersion) return std::nullopt;
         return chartEngineVersion();
     }
+    std::optional<ComponentVersionTexts> ComponentVersions() const override { return componentVersions; }
     void SaveDisplayConfigs() const override
     {
         RunSettingsStep("SaveSettings", "display configurations", saveDisplayConfigs);

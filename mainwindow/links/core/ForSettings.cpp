@@ -32,6 +32,11 @@ void ProgramSettingsRecord::SaveBearings() const
 
 std::optional<int> ProgramSettingsRecord::ChartEngineVersion() const { return viewinggroups::CMapEngineVersion; }
 
+std::optional<core::ComponentVersionTexts> ProgramSettingsRecord::ComponentVersions() const
+{
+    return core::ComponentVersionTexts{viewinggroups::CMapEngineVersionText, viewinggroups::AioSdkVersionText};
+}
+
 void ProgramSettingsRecord::SaveDisplayConfigs() const { chartmanager::WriteDisplaySettings(win::ProgramFolder()); }
 
 void ProgramSettingsRecord::RestoreSystemColours() const

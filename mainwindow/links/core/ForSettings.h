@@ -38,6 +38,7 @@ public:
     std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override;
     void SaveBearings() const override;
     std::optional<int> ChartEngineVersion() const override;
+    std::optional<core::ComponentVersionTexts> ComponentVersions() const override;
     void SaveDisplayConfigs() const override;
     void RestoreSystemColours() const override;
     void ReleaseDevices() const override;

@@ -35,6 +35,8 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/IniFile.h"
+#include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -110,6 +112,18 @@ protected:
 
     std::unique_ptr<TForm1> form;
 };
+
+// The settings file names the chart engine and chart toolkit versions the program found at
+// start-up.
+TEST_F(StoredChoicesStartupTest, TheSettingsFileKeepsTheComponentVersionsFound)
+{
+    Start();
+    ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+    win::IniFile ini(home() / "Brisline.ini");
+    EXPECT_FALSE(viewinggroups::CMapEngineVersionText.empty());
+    EXPECT_EQ(ini.ReadString("Info", "C-Map SDK", ""), viewinggroups::CMapEngineVersionText);
+    EXPECT_EQ(ini.ReadString("Info", "Navtor SDK", "none"), viewinggroups::AioSdkVersionText);
+}
 
 // The program saves the routes in use; after a restart they are read again from the object
 // store, the primary one in its direction and monitored, and both are checked again.
