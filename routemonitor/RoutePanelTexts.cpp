@@ -9,8 +9,6 @@
 
 namespace korvan::routemonitor {
 
-namespace {
-
 std::string Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -18,8 +16,6 @@ std::string Trimmed(std::string_view text)
     const auto last = text.find_last_not_of(" \t\r\n");
     return std::string(text.substr(first, last - first + 1));
 }
-
-}  // namespace
 
 RoutePanelLayout RoutePanelLayoutOf(int32_t curRouteMonType)
 {

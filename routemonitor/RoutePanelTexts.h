@@ -114,6 +114,8 @@ void XteTexts(double xteNm, bool alwaysNm, std::string& value, std::string& unit
 // The waypoint remark without the text "Scale 1:<scale>" of its chart scale and trimmed; as it
 // is without a chart scale (0).
 std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale);
+// The text without the blanks, tabs and line ends it begins or ends with.
+std::string Trimmed(std::string_view text);
 // What the panel shows of a waypoint's remarks: RemarkWithoutScale of the scale they set.
 std::string WaypointInformation(const core::WP_typ& waypoint);
 // A remark shown on two lines: before the first ">" (else "<"), a line feed, then from that

@@ -125,7 +125,8 @@ std::string EtaClockText(double dayNumber)
 
 std::string EtaRowText(const std::string& remarks, uint32_t chartScale)
 {
-    std::string text = routemonitor::RemarkWithoutScale(remarks, chartScale);
+    // The list shows a remark trimmed, with or without a chart scale taken out of it.
+    std::string text = routemonitor::Trimmed(routemonitor::RemarkWithoutScale(remarks, chartScale));
     const auto cr = text.find('\r');
     if (cr != std::string::npos && cr > 0) text.resize(cr);
     return text;

@@ -215,10 +215,9 @@ TEST_F(AioOverlayStartupTest, AnUnchangedViewHandsBackTheLastPassAndEveryChangeD
         {"the view moved back", [&] { view.SetCenter(ce::geo::toGeoPoint((n.west + n.east) / 2, (n.south + n.north) / 2)); }},
         {"another scale", [&] { view.SetScale(50000, 0); }},
         {"the scale back", [&] { view.SetScale(60000, 0); }},
-        {"layer 80 off and on", [&] {
-             Redrawn([&] { view.SetAioShown(false); });
-             view.SetAioShown(true);
-         }},
+        // Shown again over the same view, the notices' kept drawing stands for them: checked
+        // below the table.
+
         {"the AIO database replaced by a copy", [&] {
              std::filesystem::copy(aio, home().path() / "AIO.new", std::filesystem::copy_options::recursive);
              std::filesystem::rename(aio, home().path() / "AIO.old");
@@ -233,6 +232,11 @@ TEST_F(AioOverlayStartupTest, AnUnchangedViewHandsBackTheLastPassAndEveryChangeD
         EXPECT_GE(unchanged.areasReused, 1u) << "after " << c.what;
         EXPECT_EQ(unchanged.shown, changed.shown) << "after " << c.what;
     }
+    const Passes before = PassesOf([] {});
+    Redrawn([&] { view.SetAioShown(false); });
+    const Passes shownAgain = PassesOf([&] { view.SetAioShown(true); });
+    EXPECT_EQ(shownAgain.areasDrawn, 0u) << "layer 80 off and on over the same view";
+    EXPECT_EQ(shownAgain.shown, before.shown);
 }
 
 TEST_F(AioOverlayStartupTest, AnAioLoadInTheChartLoadingWindowBuildsTheDatabaseAndTheMainViewDrawsItsNotices)
