@@ -52,8 +52,7 @@ TEST(OverviewPanelFit, TheOverviewReachesTheFirstLowerPanelShown)
         {"tool pages sit on the waypoint panel",
          [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 300; }, 498 - 404, 498},
         {"no room: height 0", [](auto& in) { in.toolPagesHeight = 700; }, 0, 298},
-        {"room for a sliver only: left out", [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 335; }, 0, 463},
-        {"room for the least overview", [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 334; }, 60, 464},
+        {"room for a low overview: it is shown that low", [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 335; }, 59, 463},
     };
     for (const Case& c : cases) {
         loop::OverviewFitInputs in = base();
