@@ -18,6 +18,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/OverviewPanelFit.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -142,6 +143,7 @@ TEST_F(ScreenAndOverview, TheOverviewPanelFillsTheSidePanelBelowTheDataBlocksAnd
     EXPECT_EQ(form.ToolDlg->y() + form.ToolDlg->height(), form.ApPanel->y() - 2);
     EXPECT_EQ(form.MiniPanel->y() + form.MiniPanel->height(), form.ToolDlg->y());
     EXPECT_EQ(form.OverviewBitmap.size(), form.MiniBox->size());
+    test::KeepDayAndNight(form, "overview-panel-with-tool-pages");
 
     const QImage shot = form.grab().toImage();
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
