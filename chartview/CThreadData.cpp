@@ -28,7 +28,9 @@ void lowestPriority()
 
 bool CThreadData::StartThread(std::function<void()> body)
 {
-    if (running_.load()) return false;
+    // An event handled while a stop waits (a check asked for by a timer) starts nothing: the
+    // stop would otherwise wait for the new body, which waits for requests, for ever.
+    if (running_.load() || stopping_.load()) return false;
     if (thread_.joinable()) thread_.join();
     event_ = std::make_unique<korvan::win::ManualResetEvent>(std::string{}, true);
     running_.store(true);
@@ -47,6 +49,11 @@ bool CThreadData::StopThread()
     running_.store(false);
     if (event_) event_->Set();
     if (!thread_.joinable()) return false;
+    stopping_.store(true);
+    struct StopEnds {
+        std::atomic<bool>& stopping;
+        ~StopEnds() { stopping.store(false); }
+    } stopEnds{stopping_};
     const QCoreApplication* app = QCoreApplication::instance();
     if (app != nullptr && QThread::currentThread() == app->thread()) {
         // The window thread goes on handling events after 10 s too: a worker that waits for it
@@ -62,10 +69,6 @@ bool CThreadData::StopThread()
             }
             if (!ended_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        // The events served meanwhile may have started the worker again (a check asked for by a
-        // timer): that one is told to stop as well before it is waited for.
-        running_.store(false);
-        if (event_) event_->Set();
     }
     thread_.join();
     return true;

@@ -24,8 +24,8 @@ public:
     CThreadData(const CThreadData&) = delete;
     CThreadData& operator=(const CThreadData&) = delete;
 
-    // Starts the body unless it runs; false when it was running already. A restarted record
-    // gets a new wake event, set.
+    // Starts the body unless it runs or a stop is waiting for it; false then. A restarted
+    // record gets a new wake event, set.
     bool StartThread(std::function<void()> body);
     // False when no body was started.
     bool StopThread();
@@ -44,6 +44,7 @@ public:
 private:
     std::atomic<bool> running_{false};
     std::atomic<bool> ended_{true};  // the body has returned
+    std::atomic<bool> stopping_{false};  // a stop waits for the body
     std::atomic<int32_t> periodMs_{1000};
     std::unique_ptr<korvan::win::ManualResetEvent> event_;
     std::jthread thread_;

@@ -53,6 +53,39 @@ TEST(CThreadDataRecord, AStopOnTheWindowThreadHandlesWhatTheWorkerPostsToIt)
     EXPECT_LT(t.elapsed(), 5000);
 }
 
+// An event handled by the window thread while its stop waits for the worker (a check asked for by
+// a timer) starts no worker: the stop would wait for that one, which waits for requests, for ever.
+TEST(CThreadDataRecord, NothingStartsTheWorkerAgainWhileAStopWaitsForIt)
+{
+    CThreadData record;
+    QObject windowThreadContext;
+    std::atomic<bool> entered{false}, restarted{false};
+    ASSERT_TRUE(record.StartThread([&] {
+        while (record.running()) QThread::msleep(1);
+        QMetaObject::invokeMethod(
+            &windowThreadContext,
+            [&] {
+                entered = true;
+                QThread::msleep(50);  // the stopped worker has ended meanwhile
+                // Without its stop this worker would wait 3 s.
+                restarted = record.StartThread([&] {
+                    QElapsedTimer t;
+                    t.start();
+                    while (record.running() && t.elapsed() < 3000) QThread::msleep(1);
+                });
+            },
+            Qt::QueuedConnection);
+        while (!entered) QThread::msleep(1);
+    }));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(record.StopThread());
+    EXPECT_TRUE(entered.load());
+    EXPECT_FALSE(restarted.load()) << "no worker started during the stop";
+    EXPECT_FALSE(record.running());
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
 // A worker that asks the window thread for something only after 10 s of stopping still gets
 // its answer: the stop never waits for it without handling the window thread's events.
 TEST(CThreadDataRecord, AStopGoesOnHandlingEventsForAWorkerLongerThanTenSeconds)

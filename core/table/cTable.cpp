@@ -244,13 +244,15 @@ bool cTable::InsertValue(int column, int row, const void* value, int* rows) {
     try {
         cTableColumn* c = Column(column);
         if (c && c->Values()) {
+            // A negative row, or an array that could not make room, inserts nothing.
+            const std::uint32_t before = c->Values()->Count();
             c->Values()->InsertAt(value, row);
             rows_ = std::max(rows_, static_cast<int>(c->Values()->Count()));
-            done = true;
+            done = c->Values()->Count() > before;
         }
     } catch (...) {
         LogCaught("cTable::InsertValue");
-        done = true;
+        done = false;
     }
     if (rows) *rows = rows_;
     return done;

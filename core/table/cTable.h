@@ -96,7 +96,7 @@ public:
     // column's count); false for row -1 or a bad column.
     bool SetValue(int column, int row, const void* value, int* rows = nullptr);
     // Inserts at the row, moving that column's later values one row further; false for a bad
-    // column.
+    // column, a negative row or when nothing could be inserted.
     bool InsertValue(int column, int row, const void* value, int* rows = nullptr);
     // The element (the text for text columns); null for a bad column or a row not below Rows.
     void* ValueAt(int column, int row);

@@ -87,6 +87,26 @@ TEST(cTable, RowsAreTheLongestColumn) {
     EXPECT_STREQ(static_cast<const char*>(t.ValueAt(1, 2)), "third");
 }
 
+TEST(cTable, InsertValueThatInsertsNothingReportsFailure) {
+    cTable t("U,id;T,name");
+    std::uint32_t v = 7;
+    int rows = -1;
+    t.AddValue(0, &v, &rows);
+    struct Case {
+        const char* what;
+        int row;
+        const void* value;
+    } cases[] = {
+        {"negative row", -1, &v},
+        {"no value for a number column", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(t.InsertValue(0, c.row, c.value, &rows)) << c.what;
+        EXPECT_EQ(rows, 1) << c.what;
+        EXPECT_EQ(t.Column(0)->Values()->Count(), 1u) << c.what;
+    }
+}
+
 TEST(cTable, DeleteRowMovesEveryColumn) {
     cTable t("U,id;T,name");
     const char* names[] = {"a", "b", "c"};

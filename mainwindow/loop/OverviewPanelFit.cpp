@@ -10,9 +10,6 @@ namespace {
 constexpr int kPanelGap = 2;        // between the overview and each lower panel
 constexpr int kBelowBlocks = 4;     // between the data blocks and the overview
 constexpr int kWaypointPanelScreens = 601;
-// An overview lower than this shows its speed field and route check panel over a sliver of chart
-// that says nothing: it is left out until the side panel has room for it again.
-constexpr int kLeastOverviewHeight = 60;
 }  // namespace
 
 OverviewFit FitOverviewPanel(const OverviewFitInputs& in)
@@ -36,7 +33,6 @@ OverviewFit FitOverviewPanel(const OverviewFitInputs& in)
         bottom = *fit.toolPagesTop;
     }
     fit.height = std::max(0, bottom - in.dataBlocksBottom - kBelowBlocks);
-    if (fit.height < kLeastOverviewHeight) fit.height = 0;
     return fit;
 }
 

@@ -30,7 +30,7 @@ struct OverviewFit {
     int left = 1;
     int top = 0;
     int width = 0;                    // the side panel's width - 2
-    int height = 0;                   // 0, or 60 and more
+    int height = 0;                   // the free height, at least 0
     std::optional<int> toolPagesTop;  // where the shown tool pages move to
 };
 

@@ -34,6 +34,7 @@
 #include "mainwindow/links/navtools/ForDbExport.h"
 #include "navtools/dbexport/TdlgDBexport.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -221,7 +222,10 @@ void TForm1::btnXClick(QObject*) { pnF1F2->hide(); }
 void TForm1::udTimeZoneChangingEx(QObject*, bool&, int newValue, vcl::UpDownDirection)
 {
     core::SettingsBlock.time_zone = int16_t(newValue);
-    if (TideManager) TideManager->SetShipTimeZone(newValue);
+    if (TideManager) {
+        TideManager->SetShipTimeZone(newValue);
+        if (TideWindowOfWindow* tides = root_ ? root_->TideWindow() : nullptr) tides->ShipTimeZoneChanged();
+    }
     if (!core::SetTimeZoneBias(newValue * 10)) return;
     // The clocks and the charts' date follow at the next second: its minute work runs anew.
     MainLoopWork().lastMinute = -1;

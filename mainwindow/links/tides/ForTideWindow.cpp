@@ -208,6 +208,11 @@ void TideWindowOfWindow::RefreshSafePage()
     if (window_) window_->RefreshSafePage();
 }
 
+void TideWindowOfWindow::ShipTimeZoneChanged()
+{
+    if (window_ && window_->isVisible()) window_->UpdateDisplay();
+}
+
 double TideWindowOfWindow::ProgramUtcNow() const { return core::NowWithOffset(); }
 
 QPoint TideWindowOfWindow::ShownPosition(QSize frame) const

@@ -68,6 +68,8 @@ public:
     void ClearSelectedSafeWindow();
     // The tide window's Safe page, while it shows, follows the route's ETAs again.
     void RefreshSafePage();
+    // The ship's time zone changed: the shown window shows its times anew.
+    void ShipTimeZoneChanged();
     tides::windows::TTotalTideWin* Window() const { return window_.get(); }
     // The waypoint tide-window panel from the selected safe tide window (UpdateWaypointTideWindow).
     void UpdateWaypointTideWindow();

@@ -18,6 +18,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/OverviewPanelFit.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -52,8 +53,7 @@ TEST(OverviewPanelFit, TheOverviewReachesTheFirstLowerPanelShown)
         {"tool pages sit on the waypoint panel",
          [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 300; }, 498 - 404, 498},
         {"no room: height 0", [](auto& in) { in.toolPagesHeight = 700; }, 0, 298},
-        {"room for a sliver only: left out", [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 335; }, 0, 463},
-        {"room for the least overview", [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 334; }, 60, 464},
+        {"room for a low overview: it is shown that low", [](auto& in) { in.waypointPanelTop = 800; in.toolPagesHeight = 335; }, 59, 463},
     };
     for (const Case& c : cases) {
         loop::OverviewFitInputs in = base();
@@ -143,6 +143,7 @@ TEST_F(ScreenAndOverview, TheOverviewPanelFillsTheSidePanelBelowTheDataBlocksAnd
     EXPECT_EQ(form.ToolDlg->y() + form.ToolDlg->height(), form.ApPanel->y() - 2);
     EXPECT_EQ(form.MiniPanel->y() + form.MiniPanel->height(), form.ToolDlg->y());
     EXPECT_EQ(form.OverviewBitmap.size(), form.MiniBox->size());
+    test::KeepDayAndNight(form, "overview-panel-with-tool-pages");
 
     const QImage shot = form.grab().toImage();
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");

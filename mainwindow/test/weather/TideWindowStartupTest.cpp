@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -94,6 +95,24 @@ protected:
     }
 
     QToolButton* TideButton() const { return form->findChild<QToolButton*>("btnTide"); }
+
+    // Started on the NOAA cell with the prediction server, the Tide button opens the window on
+    // the station nearest the chart's centre; null (with the failure) when it did not.
+    TTotalTideWin* OpenOnTheCentreStation()
+    {
+        if (!StartOnTheNoaaCell()) {
+            ADD_FAILURE() << "not started on the NOAA cell";
+            return nullptr;
+        }
+        if (!form->TideManager->ServerPresent) {
+            ADD_FAILURE() << form->TideManager->GetLastError();
+            return nullptr;
+        }
+        EXPECT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+        TideButton()->click();
+        TTotalTideWin* window = tides::windows::TotalTideWin();
+        return window && window->isVisible() ? window : nullptr;
+    }
 
     // The window opened by the Tide button on the station nearest the chart centre, on its Safe
     // page with a minimum safe tide of 1.2 m: Fixture Landing runs between 0.4 and 1.6 m, safe
@@ -267,12 +286,8 @@ TEST_F(TideWindowStartupTest, TheWindowStandsOnTheFootAboveTheRouteWindow)
 TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole)
 {
     if (!WriteStationsAtTheChart(":America/New_York")) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    ASSERT_TRUE(StartOnTheNoaaCell());
-    ASSERT_TRUE(form->TideManager->ServerPresent) << form->TideManager->GetLastError();
-    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
-    TideButton()->click();
-    TTotalTideWin* window = tides::windows::TotalTideWin();
-    ASSERT_TRUE(window && window->isVisible());
+    TTotalTideWin* window = OpenOnTheCentreStation();
+    ASSERT_NE(window, nullptr);
     const QTimeZone newYork("America/New_York");
     ASSERT_TRUE(newYork.isValid());
     const int offset = newYork.offsetFromUtc(QDateTime::currentDateTimeUtc()) / 3600;  // -5 or -4
@@ -302,6 +317,37 @@ TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole
     test::KeepDayAndNight(*window, "tide-window-levels");
     TideButton()->click();
     EXPECT_FALSE(window->isVisible());
+}
+
+// A new ship's time zone set on the setup page: the shown window in ship time lists its high and
+// low waters in the new zone at once, not only at the next hourly refresh.
+TEST_F(TideWindowStartupTest, ANewShipTimeZoneShowsAtOnceInTheShownWindow)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    TTotalTideWin* window = OpenOnTheCentreStation();
+    ASSERT_NE(window, nullptr);
+    window->rbTimeECDIS->click();
+    window->rbHWLW->click();
+    ASSERT_EQ(form->TideManager->TimeMode(), tides::kTimeModeShip);
+    const auto listed = [window] {
+        std::string all;
+        for (const tides::TTHWLWStrings& day : window->HWLWDaysDrawn)
+            all += day.Date + " " + day.HighTime1 + " " + day.HighTime2 + " " + day.LowTime1 + " " + day.LowTime2 + "\n";
+        return all;
+    };
+    const std::string before = listed();
+    ASSERT_FALSE(before.empty());
+
+    const char* zoneBefore = std::getenv("TZ");
+    const std::string savedZone = zoneBefore ? zoneBefore : "";
+    const int steps = form->udTimeZone->Position();
+    form->udTimeZone->SetPosition(steps <= 60 ? steps + 6 : steps - 6);  // an hour further
+    EXPECT_EQ(form->TideManager->ShipTimeZone(), form->udTimeZone->Position());
+    EXPECT_NE(listed(), before) << "the high and low waters in the new ship time";
+    if (zoneBefore) setenv("TZ", savedZone.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    TideButton()->click();
 }
 
 TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDisplayResetClearsIt)
