@@ -13,10 +13,11 @@ namespace korvan::vcl {
 namespace {
 
 // Keys that type nothing, by virtual key code.
-constexpr std::array<std::pair<int, Qt::Key>, 11> kControlKeys{{{vk::Back, Qt::Key_Backspace},
+constexpr std::array<std::pair<int, Qt::Key>, 12> kControlKeys{{{vk::Back, Qt::Key_Backspace},
                                                                  {vk::Tab, Qt::Key_Tab},
                                                                  {vk::Return, Qt::Key_Return},
                                                                  {vk::Shift, Qt::Key_Shift},
+                                                                 {vk::Control, Qt::Key_Control},
                                                                  {vk::Capital, Qt::Key_CapsLock},
                                                                  {vk::Left, Qt::Key_Left},
                                                                  {vk::Up, Qt::Key_Up},

@@ -19,7 +19,7 @@ namespace korvan::vcl {
 
 // Virtual key codes of the keys with a meaning of their own.
 namespace vk {
-inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Capital = 20, Space = 32;
+inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Capital = 20, Space = 32;
 inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
 inline constexpr int Numpad0 = 96, Numpad9 = 105, Decimal = 110, OemPeriod = 190;
 }  // namespace vk

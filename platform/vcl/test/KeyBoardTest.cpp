@@ -14,6 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace korvan::vcl {
 namespace {
 
@@ -104,11 +109,64 @@ TEST(KeyBoard, FullLayoutsTypeTheirOwnCharactersWithShiftAndCapsLock) {
     ASSERT_TRUE(f.keys->SetLayout(kLayoutEnglishUk));
     EXPECT_FALSE(f.keys->CapsLock());
     f.first->clear();
-    f.Press({kOem3, vk::Shift, '3', kOem7});
-    EXPECT_EQ(f.first->text(), QString::fromUtf8("`£'"));
+    constexpr int kOem8 = 223;  // the British grave accent key; its apostrophe key is VK_OEM_3
+    f.Press({kOem8, vk::Shift, '3', kOem3, vk::Left, vk::Left, vk::Delete});
+    EXPECT_EQ(f.first->text(), QString::fromUtf8("`'"));
 
     EXPECT_FALSE(f.keys->SetLayout("00000407"));
     EXPECT_EQ(f.keys->LayoutName(), kLayoutEnglishUk);
+}
+
+// The 61 keys in five rows of 30 units, the control keys round the character keys, and the
+// virtual key codes of the keys that are neither letters nor digits.
+TEST(KeyBoard, FullLayoutsAreTheSixtyOneKeysOfTheirCountry) {
+    struct Layout {
+        std::string_view name;
+        int lastOfTop, beforeLock;
+        std::map<int, std::string> characters;  // virtual key code: unshifted and shifted
+    };
+    const Layout layouts[] = {
+        {kLayoutEnglishUk, 222, 220,
+         {{223, "`\u00AC"}, {189, "-_"}, {187, "=+"}, {219, "[{"}, {221, "]}"}, {222, "#~"}, {186, ";:"},
+          {192, "'@"}, {188, ",<"}, {190, ".>"}, {191, "/?"}, {220, "\\|"}, {'3', "3\u00A3"}}},
+        {kLayoutNorwegian, 191, 226,
+         {{220, "|\u00A7"}, {187, "+?"}, {219, "\\`"}, {221, "\u00E5\u00C5"}, {186, "\u00A8^"}, {191, "'*"},
+          {192, "\u00F8\u00D8"}, {222, "\u00E6\u00C6"}, {188, ",;"}, {190, ".:"}, {189, "-_"}, {226, "<>"},
+          {'4', "4\u00A4"}}},
+    };
+    using Key = std::tuple<std::string, int, int>;  // caption, virtual key code, width
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const KeyRows* rows = FullKeyBoardRows(layout.name);
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->size(), 5u);
+        size_t keys = 0;
+        for (const auto& row : *rows) {
+            int units = 0;
+            for (const KeyCap& key : row) units += key.span;
+            EXPECT_EQ(units, 30);
+            keys += row.size();
+        }
+        EXPECT_EQ(keys, 61u);
+        const auto key = [](const KeyCap& k) { return Key{k.caption, k.virtualKey, k.span}; };
+        EXPECT_EQ(key((*rows)[0].back()), (Key{"Bksp", 8, 4}));
+        EXPECT_EQ(key((*rows)[1].front()), (Key{"Tab", 9, 3}));
+        EXPECT_EQ(key((*rows)[1].back()), (Key{"", layout.lastOfTop, 3}));
+        EXPECT_EQ(key((*rows)[2].front()), (Key{"", 32, 4}));
+        EXPECT_EQ(key((*rows)[2].back()), (Key{"Enter", 13, 4}));
+        EXPECT_EQ(key((*rows)[3].front()), (Key{"Del", 46, 5}));
+        EXPECT_EQ(key((*rows)[3].back()), (Key{"Shift", 16, 5}));
+        std::vector<Key> bottom;
+        for (const KeyCap& k : (*rows)[4]) bottom.push_back(key(k));
+        EXPECT_EQ(bottom, (std::vector<Key>{{"Ctrl", 17, 3}, {"", layout.beforeLock, 2}, {"Lock", 20, 3},
+                                            {"", 32, 12}, {"Lft", 37, 3}, {"Up", 38, 2}, {"Dn", 40, 2},
+                                            {"Rgt", 39, 3}}));
+        std::map<int, std::string> characters;
+        for (const auto& row : *rows)
+            for (const KeyCap& k : row)
+                if (layout.characters.contains(k.virtualKey)) characters[k.virtualKey] = k.text + k.shifted;
+        EXPECT_EQ(characters, layout.characters);
+    }
 }
 
 TEST(KeyBoard, GrabsToPng) {
