@@ -156,7 +156,7 @@ bool RTZManager::SaveRTZ(const fs::path& file, RtzDocument* holder)
 
         ReplaceAll(text, "></routeInfo>", " />");
         ReplaceAll(text, "></sheduleElement>", " />");
-        ReplaceAll(text, "></scheduleElement>", " />");
+        ReplaceAll(text, "></scheduleElement>", " />");  // the RTZ 1.1 spelling, written back as read
         ReplaceAll(text, "></calculated>", " />");
         ReplaceAll(text, "></schedules>", " />");
         ReplaceAll(text, "\r ", "\r\n");

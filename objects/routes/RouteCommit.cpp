@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kStateDrawing = 2;
 
+// A typed number below 0 (a negative speed, lane, radius or stop, which the wheel never gives
+// either) is taken as 0, the route default or no stop; one beyond the field's range as its
+// largest value.
 uint16_t Hundredths(double x) { return uint16_t(std::clamp(std::floor(x * 100 + 0.5), 0.0, 65535.0)); }
 uint16_t Tenths(double x) { return uint16_t(std::clamp(std::floor(x * 10 + 0.5), 0.0, 65535.0)); }
 

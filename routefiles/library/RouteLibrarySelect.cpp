@@ -134,6 +134,11 @@ bool MultiRouteLibrary::SelectAlternative(const std::string& path, bool select)
 bool MultiRouteLibrary::RebuildCurrent()
 {
     return GuardedLibraryCall(*this, "RebuildCurrent", [&] {
+        const RouteFile* main = Entry(Current.FullPath());
+        if (!main) {
+            Log("RebuildCurrent did not find '" + Current.FileName + "'.");
+            return false;
+        }
         // Selected entries by ascending order number; of equal numbers the later entry wins
         // and the other one is no longer selected.
         std::map<int, std::size_t> chosen;
@@ -143,11 +148,6 @@ bool MultiRouteLibrary::RebuildCurrent()
             if (auto it = chosen.find(alt.SelectOrder); it != chosen.end())
                 Current.Alternatives[it->second].Selected = false;
             chosen[alt.SelectOrder] = k;
-        }
-        const RouteFile* main = Entry(Current.FullPath());
-        if (!main) {
-            Log("RebuildCurrent did not find '" + Current.FileName + "'.");
-            return false;
         }
         const int mainCount = std::clamp(main->Route.count, 0, core::kRouteMaxWaypoints);
         core::CopyRouteWaypoints(&Current.Route, &main->Route, 0, 0, mainCount);

@@ -117,8 +117,12 @@ void RadarManager3::Start(ViewForRadar* view, const std::string& ownAddressText)
     view_ = view;
     stopping_ = false;
     if (!radarThread_) radarThread_ = std::make_unique<RadarThread>(sdk_, link_, ownAddressText, sorna::GetLocalAddresses(), linkTimes);
-    if (connected_) view_->ShowRadarOverlay(true);
-    else radarThread_->RequestStart(sourceName());
+    if (connected_) {
+        view_->ShowRadarOverlay(true);
+        view_->RedrawChart();
+    } else {
+        radarThread_->RequestStart(sourceName());
+    }
     if (!drawThread_) {
         drawThread_ = std::make_unique<RadarDrawThread>(*this);
         draw_ = drawThread_.get();
@@ -136,7 +140,9 @@ void RadarManager3::OnRadarConnected()
 {
     connected_ = true;
     if (radarThread_) radarThread_->connected = true;
-    if (view_) view_->ShowRadarOverlay(true);
+    if (!view_) return;
+    view_->ShowRadarOverlay(true);
+    view_->RedrawChart();
 }
 
 void RadarManager3::OnRadarDisconnected()
@@ -144,6 +150,7 @@ void RadarManager3::OnRadarDisconnected()
     connected_ = false;
     if (view_) view_->ShowRadarOverlay(false);
     if (radarThread_) radarThread_->connected = false;
+    if (view_) view_->RedrawChart();
 }
 
 void RadarManager3::Report(int32_t code, int32_t stage, int32_t error)

@@ -16,7 +16,7 @@ namespace korvan::targets {
 class ViewForRadar {
 public:
     virtual ~ViewForRadar() = default;
-    // Shows or hides the echoes on the view and redraws the chart.
+    // Switches the echoes on the view on or off; the chart is redrawn by RedrawChart.
     virtual void ShowRadarOverlay(bool on) = 0;
     // Redraws the chart (the view's BeginUpdate then EndUpdate).
     virtual void RedrawChart() = 0;

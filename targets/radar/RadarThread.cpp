@@ -142,7 +142,8 @@ void RadarThread::PauseForSources()
 {
     const auto until = std::chrono::steady_clock::now() + times_.sourcePause;
     while (!terminate_) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        // Rounded up: a rest of the pause below a millisecond is waited out, not dropped.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left <= std::chrono::milliseconds(0)) return;
         if (wake_.Wait(left) == win::WaitResult::Signalled && !terminate_) wake_.Reset();
     }

@@ -68,17 +68,23 @@ void RadarOverlayOfWindow::ShowRadarOverlay(bool on)
 void RadarOverlayOfWindow::OnMainThread(bool on)
 {
     if (!form_.MainView) return;
+    // The switch alone: the manager's RedrawChart that follows redraws the chart, also when the
+    // overlay was already as asked.
+    form_.MainView->BeginUpdate();
     form_.MainView->SetRadarOverlay(form_.RadarManager.get(), on && form_.RadarManager);
+    form_.MainView->EndUpdate(true);
     if (on && form_.RadarManager) form_.RadarManager->UpdateColours();
 }
 
 void RadarOverlayOfWindow::RedrawChart()
 {
-    QMetaObject::invokeMethod(&form_, [this] {
+    const auto redraw = [this] {
         if (!form_.MainView) return;
         form_.MainView->BeginUpdate();
         form_.MainView->EndUpdate();
-    }, Qt::QueuedConnection);
+    };
+    if (QThread::currentThread() == form_.thread()) redraw();
+    else QMetaObject::invokeMethod(&form_, redraw, Qt::QueuedConnection);
 }
 
 std::optional<targets::EchoRgb> RadarOverlayOfWindow::RadarColour(bool high) const

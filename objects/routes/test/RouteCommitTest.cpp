@@ -128,6 +128,23 @@ TEST_F(RouteCommitTest, SpeedLaneDelayAndRateOfTurnReachRouteAndStore) {
     EXPECT_EQ(Stored(4).depth, 382);
 }
 
+TEST_F(RouteCommitTest, NegativeEntriesAreTheRouteDefaultOrNoStop) {
+    core::WP_typ& wp = core::PrimaryRoute.waypoints[2];
+    wp.legSpeed = 120, wp.xtd = 30, wp.turnRadius = 50, wp.stayMinutes = 10;
+    Edit(kColSpeed, 3, "-5");
+    Edit(kColLane, 3, "-0.5");
+    Edit(kColRadius, 3, "-1");
+    Edit(kColDelay, 3, "-15");
+    EXPECT_EQ(wp.legSpeed, 0);
+    EXPECT_EQ(wp.xtd, 0);
+    EXPECT_EQ(wp.turnRadius, 0);
+    EXPECT_EQ(wp.stayMinutes, 0);
+    EXPECT_EQ(Stored(3).temperature, 0);
+    EXPECT_EQ(table.Rows()[3][kColDelay], "---");
+    Edit(kColDelay, 3, "99999");
+    EXPECT_EQ(wp.stayMinutes, 32767);
+}
+
 TEST_F(RouteCommitTest, TrackControlRefusesATooSmallRadiusButAcceptsTheDefault) {
     program.trackControlConfigured = true;
     program.minTurnRadius = 30;

@@ -263,6 +263,23 @@ TEST_F(RouteLibraryAlternativesTest, DeselectingOneRebuildsTheOthersInTheirOrder
     }
 }
 
+TEST_F(RouteLibraryAlternativesTest, ARebuildWithoutTheMainRouteChangesNothing)
+{
+    Start();
+    ASSERT_TRUE(library.SelectRoute(main));
+    ASSERT_EQ(library.Current.Alternatives.size(), 2u);
+    for (AltRouteFile& alt : library.Current.Alternatives) {
+        alt.Selected = true;
+        alt.SelectOrder = 0;  // of equal numbers a rebuild keeps the later one only
+    }
+    const int count = library.Current.Route.count;
+    library.Files.erase(main);
+    EXPECT_FALSE(library.RebuildCurrent());
+    EXPECT_NE(LogText().find("RebuildCurrent did not find 'main.lst'."), std::string::npos) << LogText();
+    for (const AltRouteFile& alt : library.Current.Alternatives) EXPECT_TRUE(alt.Selected) << alt.Path;
+    EXPECT_EQ(library.Current.Route.count, count);
+}
+
 TEST_F(RouteLibraryAlternativesTest, SelectionFailuresAndClear)
 {
     WriteRoute(root, "South/plain.lst", Line(3));

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "outside/radar/RadarModule.h"
@@ -81,6 +82,25 @@ TEST_F(Manager, TransparencyAndColoursNeedAViewAndValidValues)
     m.SetEchoColourHigh(true);
     EXPECT_EQ(m.colourTables().opaqueColour, 0xFF0000u);
     EXPECT_EQ(m.colourTables().red[0 * 256 + 255], 127);  // half of red over black
+}
+
+TEST_F(Manager, EverySwitchOfTheOverlayRedrawsTheChart)
+{
+    struct View : ViewForRadar {
+        void ShowRadarOverlay(bool on) override { calls += on ? "on " : "off "; }
+        void RedrawChart() override { calls += "redraw "; }
+        std::optional<EchoRgb> RadarColour(bool) const override { return std::nullopt; }
+        int32_t ColourScheme() const override { return 0; }
+        std::string calls;
+    } view;
+    RadarManager3 m(sdk, owner, folder());
+    m.Start(&view, "");  // not connected: the link is asked to start, the view left as it is
+    EXPECT_EQ(view.calls, "");
+    m.OnRadarConnected();
+    m.Start(&view, "");  // connected: the echoes show at once
+    m.Stop();
+    m.Stop();  // the overlay is off already: the chart is redrawn all the same
+    EXPECT_EQ(view.calls, "on redraw on redraw off redraw off redraw ");
 }
 
 void Sweep(RadarManager3& m, uint16_t angle, uint16_t count = 512)
