@@ -418,7 +418,7 @@ TEST_F(RouteBarStartupTest, TheBarsQuestionsSpeakTheLanguageInUse)
     form->RtSwapExecute(form->btnRx);
     form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
     recorder.Answer(vcl::IDNO);
-    form->RtDelExecute(form->btnDelRt);
+    PressShown(form->btnDelRt);
     auto* copy = form->findChild<RouteCopyButton*>("RouteCopyButton");
     ASSERT_NE(copy, nullptr);
     recorder.Answer(vcl::IDCANCEL);
@@ -519,6 +519,29 @@ TEST_F(RouteBarStartupTest, OpeningTheBarEndsTheQueryToolTheListAndTheDataDelete
     EXPECT_FALSE(list->isVisible());
 }
 
+
+// Delete without a stored route opens the list to pick the route to delete; pressed again while
+// the list is open, it confirms the list: the pick ends and the list goes.
+TEST_F(RouteBarStartupTest, ASecondDeleteWithTheListOpenConfirmsIt)
+{
+    Start();
+    PressShown(form->RouteBtn);
+    ASSERT_TRUE(form->RouteBar->isVisible());
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_NE(list, nullptr);
+    auto& tools = form->ChartClicks->State;
+
+    PressShown(form->btnDelRt);
+    EXPECT_TRUE(list->isVisible()) << "the route to delete is picked in the list";
+    EXPECT_EQ(tools.ObjectDeleteMode, 2);
+
+    PressShown(form->btnDelRt);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(tools.ObjectDeleteMode, 0);
+    EXPECT_FALSE(tools.EditToolActive);
+    EXPECT_FALSE(form->btnDelRt->isChecked());
+    EXPECT_TRUE(form->RouteBar->isVisible()) << "the bar stays";
+}
 
 // A route kept only in memory (a generated one, say) is taken up again when its edit is
 // finished, and that is all: the route generation window it may have come from stays open.
