@@ -50,6 +50,7 @@
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "platform/win/IniFile.h"
@@ -431,6 +432,9 @@ TEST_F(RouteBarStartupTest, TheBarsQuestionsSpeakTheLanguageInUse)
     EXPECT_EQ(recorder.Calls()[1].text, "Route loeschen?");
     EXPECT_EQ(recorder.Calls()[1].caption, "Harbour");
     EXPECT_EQ(recorder.Calls()[2].text, "Route kopieren?");
+    for (const auto& call : recorder.Calls())
+        EXPECT_EQ(call.flags & (vcl::MB_TASKMODAL | vcl::MB_TOPMOST), vcl::MB_TASKMODAL | vcl::MB_TOPMOST)
+            << call.text << ": a confirmation stays on top";
     EXPECT_STREQ(core::PrimaryRoute.name, "Harbour") << "both No: nothing swapped or deleted";
     EXPECT_EQ(core::PrimaryRoute.count, 3);
 }
