@@ -39,7 +39,8 @@ void RouteCopyButton::RtCopyExecute(QObject*)
     };
     form_.PointAtMessageBoxes();
     const std::string question = form::LanguageText(form::kTextCopyRoute, kCopyRouteQuestion);
-    if (vcl::ShowMessageBox(question, kQuestionCaption, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION) != vcl::IDOK)
+    if (vcl::ShowMessageBox(question, kQuestionCaption,
+                            vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST) != vcl::IDOK)
         return raise();
     MarinerObjects* objects = form_.MarinerObjectStore();
     if (objects == nullptr || !objects->open) return raise();

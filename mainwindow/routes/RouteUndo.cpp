@@ -82,7 +82,9 @@ void RouteUndo::UndoLastRouteOperation()
     else
         std::snprintf(question, sizeof question, "Undo %s operation on the route '%s'?\nThe restored route will be selected.",
                       operation.c_str(), name.c_str());
-    if (vcl::ShowMessageBox(question, "Undo route operation?", vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
+    form_.PointAtMessageBoxes();
+    if (vcl::ShowMessageBox(question, "Undo route operation?",
+                            vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST) != vcl::IDYES)
         return;
     if (!StopMonitoringAgreed(form_)) return;
     core::R_typ& route = *core::ActiveRoute;

@@ -468,7 +468,14 @@ void TForm1::RtDelExecute(QObject*)
         s.EditToolActive = false;
         return;
     }
-    // No stored route: the route to delete is picked in the object list, then Delete again.
+    // No stored route: the route to delete is picked in the object list, then Delete again. A
+    // press while that list is open confirms it, as its OK does: a route marked is taken and the
+    // pick ends.
+    if (objects::TDbObjWindow* list = ObjectList(*this);
+        list != nullptr && list->isVisible() && s.ObjectDeleteMode == kDeletePickRoute) {
+        list->btnOKClick();
+        return;
+    }
     s.ObjectDeleteMode = kDeletePickRoute;
     route.loadPending = 0;
     if (auto* openers = findChild<WindowOpeners*>("WindowOpeners")) openers->RtSelectExecute(nullptr);

@@ -159,7 +159,7 @@ void WindowControlsForTick::ShowHint(const char* const* labels, const loop::Inte
         // The warning pair is the caution colours of the scheme; otherwise window text on
         // button face.
         palette.setColor(QPalette::WindowText, hint.warn ? core::ToQColor(colours.CautionCounterText)
-                                                         : core::ToQColor(colours.Sys(core::COLOR_BTNTEXT)));
+                                                         : core::ToQColor(colours.Sys(core::COLOR_WINDOWTEXT)));
         palette.setColor(QPalette::Window, hint.warn ? core::ToQColor(colours.CautionCounterFace)
                                                      : core::ToQColor(colours.Sys(core::COLOR_BTNFACE)));
         label->setAutoFillBackground(hint.warn);
@@ -210,10 +210,6 @@ void WindowControlsForTick::UpdatePositionIndications()
     sources.trackControlAvailable = core::SettingsBlock.tc_ap_type != 3;
 
     const loop::PositionIndicationTexts texts = loop::BuildPositionIndications(gnss, letters, sources);
-    if (auto* sats = form_.findChild<QLabel*>(QStringLiteral("txSats"))) {
-        sats->setText(QString::fromStdString(texts.satsCaption));
-        sats->setToolTip(QString::fromStdString(texts.satsHint));
-    }
     static const char* const kPositionLabels[] = {"txSats", "txGPS", nullptr};
     static const char* const kCogSogLabels[] = {"txCOGlbl", "txSOGlbl", "txCOGlblX", "txSOGlblX", nullptr};
     static const char* const kHeadingLabels[] = {"txHDG", "txHDGX", nullptr};
@@ -221,6 +217,11 @@ void WindowControlsForTick::UpdatePositionIndications()
     static const char* const kDepthLabels[] = {"txDPTlbl", nullptr};
     static const char* const kTimeLabels[] = {"TimeHrLabel", "TimeMinLabel", "TimeSepLabel", nullptr};
     ShowHint(kPositionLabels, texts.position);
+    // The satellite box takes the position's colours; its own hint is the HDOP.
+    if (auto* sats = form_.findChild<QLabel*>(QStringLiteral("txSats"))) {
+        sats->setText(QString::fromStdString(texts.satsCaption));
+        sats->setToolTip(QString::fromStdString(texts.satsHint));
+    }
     ShowHint(kCogSogLabels, texts.cogSog);
     ShowHint(kHeadingLabels, texts.heading);
     if (texts.waterSpeedShown) ShowHint(kWaterSpeedLabels, texts.waterSpeed);

@@ -130,7 +130,7 @@ bool ActiveRouteFiles::SaveRouteSnapshot(LstRouteKind kind, std::string_view ope
     try {
         const fs::path folder = program_.ProgramFolder();
         std::string name = win::LoadFixedText(route.name, sizeof route.name);
-        if (name.find("id: ") != std::string::npos) name.clear();
+        if (name.starts_with("id: ")) name.clear();  // an unnamed route's placeholder
         fs::create_directories(folder / "Data");
         win::IniFile ini(SnapshotId(folder));
         {

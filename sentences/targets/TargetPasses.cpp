@@ -145,8 +145,9 @@ void AgeTargets(int32_t nowSeconds, double lostRangeNm) {
             if ((IsTtdRadar(t) && t.Age > 10) || !alarmOn || t.Distance > lostRangeNm) {
                 t.Status = 'X';
             } else {
-                if (t.LostState == 0 || t.LostState == 1) t.LostState = static_cast<int8_t>(t.LostState + 2);
-                if (t.LostState == 3) t.LostState = 2;
+                // The lost look of the painter: -1, 0 and 1 go up by two, 3 and 4 become 2.
+                if (t.LostState >= -1 && t.LostState <= 1) t.LostState = static_cast<int8_t>(t.LostState + 2);
+                if (t.LostState == 3 || t.LostState == 4) t.LostState = 2;
                 if (IsTtdRadar(t)) t.LostState = 0;
             }
         }

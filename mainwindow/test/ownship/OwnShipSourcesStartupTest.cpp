@@ -104,6 +104,30 @@ protected:
             form->iTimers1Timer1(nullptr);
         }
     }
+    // Position 1 from GGA (9 satellites, HDOP 0.9) and COG/SOG 1 from VTG on channel 1, 25 seconds
+    // of passes.
+    void SailOnGgaAndVtg()
+    {
+        sentences::ResetDecoder();
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        test::PositionFromRmcOnChannelOne(block);
+        block.sensor_id[0] = sentences::kKindGGA;
+        block.sensor_id[2] = sentences::kKindVTG;
+        ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        WriteMainIni("[Setup]\nalarm_legacy_mode=1\n");
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+        const std::string gga = sentences::WithNmeaChecksum("$GPGGA,120000.00,4500.000,N,01000.000,E,1,09,0.9,10.0,M,40.0,M,,");
+        const std::string vtg = sentences::WithNmeaChecksum("$GPVTG,123.4,T,,M,12.5,N,23.1,K,A");
+        for (int second = 0; second < 25; ++second) {
+            for (int pass = 0; pass < 10; ++pass) {
+                core::NetworkChannelTexts[0].text = gga + vtg;
+                form->iTimers1Timer1(nullptr);
+            }
+            form->iTimers1Timer3(nullptr);
+        }
+    }
     const loop::OwnShipState& Own() { return form->MainLoopWork().ownShip.State(); }
     QString Text(const char* name) { return form->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
 
@@ -141,29 +165,25 @@ TEST_F(OwnShipSourcesTest, TheFixingSystemIsTheTalkerOfThePositionInUse)
 // coming, COG/SOG 1 stays available and its loss is never reported.
 TEST_F(OwnShipSourcesTest, CourseAndSpeedFromVtgKeepTheirSensorAlive)
 {
-    sentences::ResetDecoder();
-    core::SettingsBlock_typ block{};
-    core::SetSettingsBlockDefaults(block);
-    test::PositionFromRmcOnChannelOne(block);
-    block.sensor_id[0] = sentences::kKindGGA;
-    block.sensor_id[2] = sentences::kKindVTG;
-    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-    home().write("Brisline.ini", "[Setup]\nalarm_legacy_mode=1\n");
-    form = std::make_unique<TForm1>();
-    StartShown(*form, true);
-    const std::string gga = sentences::WithNmeaChecksum("$GPGGA,120000.00,4500.000,N,01000.000,E,1,09,0.9,10.0,M,40.0,M,,");
-    const std::string vtg = sentences::WithNmeaChecksum("$GPVTG,123.4,T,,M,12.5,N,23.1,K,A");
-    for (int second = 0; second < 25; ++second) {
-        for (int pass = 0; pass < 10; ++pass) {
-            core::NetworkChannelTexts[0].text = gga + vtg;
-            form->iTimers1Timer1(nullptr);
-        }
-        form->iTimers1Timer3(nullptr);
-    }
+    SailOnGgaAndVtg();
     EXPECT_GT(core::SensorTimeouts[size_t(sentences::kTimeoutCogSog1)], 0);
     EXPECT_NEAR(sentences::PositionSensors[0].courseOverGround, 123.4, 0.01);
     EXPECT_NEAR(sentences::PositionSensors[0].speedOverGround, 12.5, 0.01);
     EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_LOST_COGSOG_1));
+}
+
+// The satellite box shows the count with the HDOP as its hint; the position's integrity hint is
+// the fixing-system box's alone.
+TEST_F(OwnShipSourcesTest, TheSatelliteBoxKeepsItsHdopHint)
+{
+    SailOnGgaAndVtg();
+    const auto* sats = form->findChild<QLabel*>("txSats");
+    const auto* gps = form->findChild<QLabel*>("txGPS");
+    ASSERT_NE(sats, nullptr);
+    ASSERT_NE(gps, nullptr);
+    EXPECT_EQ(sats->text(), "9 sats");
+    EXPECT_EQ(sats->toolTip(), "hdop: 0.9");
+    EXPECT_NE(gps->toolTip(), sats->toolTip());
 }
 
 TEST_F(OwnShipSourcesTest, InAReplayTheReplayedPositionIsTheOnlySource)

@@ -50,6 +50,7 @@
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "platform/win/IniFile.h"
@@ -418,7 +419,7 @@ TEST_F(RouteBarStartupTest, TheBarsQuestionsSpeakTheLanguageInUse)
     form->RtSwapExecute(form->btnRx);
     form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
     recorder.Answer(vcl::IDNO);
-    form->RtDelExecute(form->btnDelRt);
+    PressShown(form->btnDelRt);
     auto* copy = form->findChild<RouteCopyButton*>("RouteCopyButton");
     ASSERT_NE(copy, nullptr);
     recorder.Answer(vcl::IDCANCEL);
@@ -431,6 +432,9 @@ TEST_F(RouteBarStartupTest, TheBarsQuestionsSpeakTheLanguageInUse)
     EXPECT_EQ(recorder.Calls()[1].text, "Route loeschen?");
     EXPECT_EQ(recorder.Calls()[1].caption, "Harbour");
     EXPECT_EQ(recorder.Calls()[2].text, "Route kopieren?");
+    for (const auto& call : recorder.Calls())
+        EXPECT_EQ(call.flags & (vcl::MB_TASKMODAL | vcl::MB_TOPMOST), vcl::MB_TASKMODAL | vcl::MB_TOPMOST)
+            << call.text << ": a confirmation stays on top";
     EXPECT_STREQ(core::PrimaryRoute.name, "Harbour") << "both No: nothing swapped or deleted";
     EXPECT_EQ(core::PrimaryRoute.count, 3);
 }
@@ -519,6 +523,29 @@ TEST_F(RouteBarStartupTest, OpeningTheBarEndsTheQueryToolTheListAndTheDataDelete
     EXPECT_FALSE(list->isVisible());
 }
 
+
+// Delete without a stored route opens the list to pick the route to delete; pressed again while
+// the list is open, it confirms the list: the pick ends and the list goes.
+TEST_F(RouteBarStartupTest, ASecondDeleteWithTheListOpenConfirmsIt)
+{
+    Start();
+    PressShown(form->RouteBtn);
+    ASSERT_TRUE(form->RouteBar->isVisible());
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_NE(list, nullptr);
+    auto& tools = form->ChartClicks->State;
+
+    PressShown(form->btnDelRt);
+    EXPECT_TRUE(list->isVisible()) << "the route to delete is picked in the list";
+    EXPECT_EQ(tools.ObjectDeleteMode, 2);
+
+    PressShown(form->btnDelRt);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(tools.ObjectDeleteMode, 0);
+    EXPECT_FALSE(tools.EditToolActive);
+    EXPECT_FALSE(form->btnDelRt->isChecked());
+    EXPECT_TRUE(form->RouteBar->isVisible()) << "the bar stays";
+}
 
 // A route kept only in memory (a generated one, say) is taken up again when its edit is
 // finished, and that is all: the route generation window it may have come from stays open.

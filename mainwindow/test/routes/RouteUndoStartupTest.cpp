@@ -25,6 +25,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreRecords.h"
 #include "objects/lst/ActiveRouteFiles.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 
 namespace korvan::mainwindow::test {
@@ -105,6 +106,7 @@ TEST_F(RouteUndoStartupTest, ADeletedRouteComesBackFromItsSnapshot)
         PressShown(undo->btnRtUndo);
         ASSERT_EQ(recorder.Calls().size(), 1u);
         EXPECT_EQ(recorder.Calls()[0].caption, "Undo route operation?");
+        EXPECT_EQ(recorder.Calls()[0].flags & (vcl::MB_TASKMODAL | vcl::MB_TOPMOST), vcl::MB_TASKMODAL | vcl::MB_TOPMOST);
         EXPECT_NE(recorder.Calls()[0].text.find("Undo delete operation on the route"), std::string::npos);
         ASSERT_NE(core::PrimaryRoute.routeId, 0);
         EXPECT_EQ(objects->store.ReadHeader(objects::kKindRoute, core::PrimaryRoute.routeId, header), 0);

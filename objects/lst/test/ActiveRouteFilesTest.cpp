@@ -161,6 +161,12 @@ TEST_F(ActiveRouteFilesTest, SnapshotNeedsAStoredRouteOfTwoWaypoints) {
     ASSERT_EQ(back.routes, 1);
     EXPECT_NE(back.firstRouteId, 12);
     EXPECT_EQ(back.firstRouteName, "");
+
+    // Only the placeholder is left out: a name that holds "id: " further on is the route's own.
+    std::strcpy(route.name, "Ferry id: 4");
+    ASSERT_TRUE(files.SaveRouteSnapshot(LstRouteKind::kActive, "edit"));
+    EXPECT_EQ(win::IniFile(ActiveRouteFiles::SnapshotId(home.path())).ReadString("RouteSnapshot", "route_name", ""),
+              "Ferry id: 4");
 }
 
 TEST_F(ActiveRouteFilesTest, PrimaryCopyOpensTheTransferLink) {

@@ -128,6 +128,25 @@ TEST_F(TargetPassesTest, ALocatingDeviceInTestModeGoesWithoutAnAlert) {
     core::SettingsBlock.ais_lost_alarm = 0;
 }
 
+// A lost target's display state moves to the painter's lost looks in its first lost second.
+TEST_F(TargetPassesTest, ALostTargetTakesTheLostDisplayState) {
+    core::SettingsBlock.ais_lost_alarm = 1;
+    struct Case {
+        int8_t before;
+        int8_t after;
+    };
+    constexpr Case kCases[] = {{-1, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 5}};
+    for (const Case& c : kCases) {
+        Arpa_typ& t = Put(0, 970110001, kKindAisVessel, 35, "SART");
+        t.Age = 360;
+        t.LostState = c.before;
+        Pass(1);
+        ASSERT_EQ(+t.Status, 'L');
+        EXPECT_EQ(+t.LostState, +c.after) << "display state " << +c.before;
+    }
+    core::SettingsBlock.ais_lost_alarm = 0;
+}
+
 TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
     Arpa_typ& t = Put(0, 7, kKindSimulated, 0);
     t.Sog = 10.0f;
