@@ -268,6 +268,9 @@ bool TListDlg::GridKeyDown(int key) {
     const int row = row_;
     if (key == kKeyInsert && row > 1) {
         if (main_.DrawingRoute()) {
+            // The row below the last waypoint has no waypoint to insert before: its midpoint
+            // would be taken with an empty slot and put the new waypoint far off the route.
+            if (row > core::ActiveRoute->count) return false;
             const core::WP_typ& a = core::ActiveRoute->waypoints[row - 2];
             const core::WP_typ& b = core::ActiveRoute->waypoints[row - 1];
             // Halfway in the chart units, the short way round (two longitudes east of 90 degrees

@@ -269,6 +269,10 @@ TEST_F(TListDlgTest, InsertAndDeleteOnARow) {
     EXPECT_EQ(side.redraws, 1);
     dlg->GridSelectCell(1, 1);
     EXPECT_FALSE(dlg->GridKeyDown(45)) << "not on the first row";
+    core::PrimaryRoute.count = 2;
+    dlg->GridSelectCell(3, 1);
+    EXPECT_FALSE(dlg->GridKeyDown(45)) << "no waypoint on the row below the last one";
+    EXPECT_EQ(side.edits.size(), 3u);
 
     side.route = false;
     dlg->GridSelectCell(2, 1);
