@@ -6,7 +6,7 @@
 
 #include "chartmanager/ColorCalibrator.h"
 #include "chartmanager/PaletteFile.h"
-#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/PresentationLibrary.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
@@ -242,13 +242,16 @@ HRESULT WriteCalibratedPalettes(const CalibratedPaletteInput& in)
                     done[size_t(j)] = true;
                 }
             if (!p.library || std::all_of(done.begin(), done.end(), [](bool d) { return d; })) continue;
-            const int32_t count = ce::kColourTableSize;
+            // The library's own colours: its count must agree with the one already written.
+            const int32_t count = p.library->colourCount();
             const int stored = ini.ReadInteger(section, "Colors", 0);
             if (stored != 0 && stored != count) continue;
             if (stored == 0) ini.WriteInteger(section, "Colors", count);
-            for (int j = 0; j < kPaletteSchemes; ++j)
-                if (!done[size_t(j)])
-                    writeScheme(ini, section, j, ce::colourTable(j), in.own ? factors[kSchemeBackground[size_t(j)]] : 1.0);
+            for (int j = 0; j < kPaletteSchemes; ++j) {
+                std::vector<uint32_t> list;
+                if (done[size_t(j)] || p.library->colours(j, list) != S_OK) continue;
+                writeScheme(ini, section, j, std::move(list), in.own ? factors[kSchemeBackground[size_t(j)]] : 1.0);
+            }
         }
     }
     if (!ini.LastWriteResult()) {

@@ -247,7 +247,8 @@ DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, co
         !viewinggroups::ObjectMeetsZone(set.checkGeometry, object.get()))
         return DangerListChoice::None;
     const bool listed = IsListedDangerClass(classCode);
-    addIdentifier(set, goGUID{database, object->id()}, geometry, listed);
+    // The identifier holds the database of the object's data set: none when that is not at hand.
+    addIdentifier(set, goGUID{dataSet ? database : nullptr, object->id()}, geometry, listed);
     takePointIndexes(item, geometry, set, object->id());
 
     record.databaseName = db.name;

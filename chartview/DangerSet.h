@@ -23,7 +23,7 @@ namespace korvan::chartview {
 
 struct ZoneDangerObjects {
     std::vector<GeoPoint> checkGeometry;
-    GeoRect bounds{};
+    GeoRect bounds = ce::kWorldRect;  // covers checkGeometry; the whole world in a new set
     std::vector<goGUID> first, second;
     std::map<ce::GeoId, std::vector<int32_t>> pointIndexes;
     double safetyDepth = 0;        // metres

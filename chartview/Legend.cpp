@@ -36,13 +36,13 @@ std::string format(const char* f, double v, char c = 0)
     return buf;
 }
 
-// The identifier of the data set's first coverage object; zero when it has none.
-ce::GeoId coverageObjectOf(const ce::DataSet& set)
+// The data set's first coverage object; null when it has none.
+std::shared_ptr<ce::ChartObject> coverageObjectOf(const ce::DataSet& set)
 {
     std::shared_ptr<ce::ObjectIterator> objects;
     std::shared_ptr<ce::ChartObject> object;
-    if (set.coverageObjects(objects) != 0 || !objects || objects->next(object) != 0 || !object) return {};
-    return object->id();
+    if (set.coverageObjects(objects) != 0 || !objects || objects->next(object) != 0) return nullptr;
+    return object;
 }
 }  // namespace
 
@@ -146,6 +146,10 @@ bool MapView::GetLegendInfo(TMapLegendData& d, const ce::DataSet& set, const ce:
     d.soundingDatum = e.soundingDatum;
     d.verticalDatum = e.verticalDatum;
     d.horizontalDatum = e.horizontalDatum;
+    d.issueDate = e.issueDate;
+    d.updateDate = e.updateDate;
+    d.edition = e.edition;
+    d.updateNumber = e.updateNumber;
     if (d.atPosition) {
         // The compilation-scale meta object under the position tells the scale there.
         if (const uint32_t read = ReadCompilationScaleAt(&at); read != 0 && int64_t(read) != d.compilationScale)
@@ -158,7 +162,11 @@ bool MapView::GetLegendInfo(TMapLegendData& d, const ce::DataSet& set, const ce:
     Variant contour;
     double c = -1.0;
     if (shown.dataSetValue(db, id, 1, contour) == 0 && contour.ToDouble(c) == 0) d.displayedSafetyContour = c;
-    if (!skipCoverage) d.coverageGuid = coverageObjectOf(set);
+    if (!skipCoverage)
+        if (const std::shared_ptr<ce::ChartObject> coverage = coverageObjectOf(set)) {
+            d.coverageGuid = coverage->id();
+            if (GeoRect bounds{}; coverage->bounds(bounds) == 0) d.coverageRect = bounds;
+        }
     return true;
 }
 

@@ -39,6 +39,7 @@ struct TMapLegendData {
     std::string positionText;       // "at centre", "at own ship" or empty
     int32_t unfilled1 = -1, unfilled2 = -1;
     ce::GeoId coverageGuid{};        // the data set's coverage object; zero when not looked up
+    GeoRect coverageRect{};          // its bounding rectangle; zero when not looked up
 };
 
 // "12.50°E 2019 (8'W)": variation in degrees (east positive), reference year, annual change in

@@ -705,6 +705,10 @@ private:
     double pixelsPerMetreH = 0;
     ce::ViewLimits limits_;
     GeoRect searchRect_ = ce::kWorldRect;
+    // The scale levels the last drawing's queries were built on: every other query of the view
+    // takes its query scale from them, so that a search, the lights and the danger check see the
+    // charts the officer sees. Under queryLock.
+    std::vector<TMapViewScaleLevel> queryScaleLevels_;
 
     // Content.
     std::vector<TMapViewDatabase> databases_;

@@ -105,7 +105,10 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
                               const ce::Projection& projection, int32_t kind, const QueryParams& params)
 {
     std::lock_guard g(queryLock);
-    if (params.databases.empty()) return E_NOINTERFACE;
+    if (params.databases.empty()) {
+        queryScaleLevels_.clear();
+        return E_NOINTERFACE;
+    }
     GeoRect area = ce::kWorldRect;
     projection.planeToRect(rect, area);
     if (kind == kQuerySearch) searchRect_ = area;
@@ -122,20 +125,24 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
     // The smallest scale of the charts at the centre, halved: where the merge of databases
     // stops preferring official data (none: no limit).
     uint32_t largestChartScale = kNoChartScale;
-    if (kind == kQueryDrawing || merging) {
-        // Near a chart's own scale the query takes that chart's band: the largest level scale
-        // below the view's scale, when the view is closer to it than to the next level up. The
-        // levels are those at own ship when the view follows it for them, else at the centre.
-        const double viewScale = projection.scale();
+    // A drawing takes the scale levels afresh: at own ship when the view follows it for them,
+    // else at the centre. The other kinds keep those of the last drawing.
+    if (kind == kQueryDrawing) {
         const GeoPoint levelsAt = params.levelsAt != nullptr ? *params.levelsAt : projection.get().center;
+        queryScaleLevels_ = scaleLevelsAt(params.databases, levelsAt, false);
+    }
+    {
+        // Near a chart's own scale the query takes that chart's band: the largest level scale
+        // below the view's scale, when the view is closer to it than to the next level up.
+        const double viewScale = projection.scale();
         double up = 0, down = 1;
-        for (const TMapViewScaleLevel& l : scaleLevelsAt(params.databases, levelsAt, false)) {
+        for (const TMapViewScaleLevel& l : queryScaleLevels_) {
             if (l.compilationScale >= viewScale && (up == 0 || l.compilationScale < up)) up = l.compilationScale;
             if (l.compilationScale < viewScale && l.compilationScale > down) down = l.compilationScale;
             largestChartScale = std::min(largestChartScale, l.compilationScale);
         }
         const double r1 = viewScale / down, r2 = up > 0 ? up / viewScale : 1e300;
-        if (kind == kQueryDrawing && r1 < r2 && r1 < kLevelReach) q = uint32_t(s / r1);
+        if (r1 < r2 && r1 < kLevelReach) q = uint32_t(s / r1);
     }
     largestChartScale >>= 1;
 

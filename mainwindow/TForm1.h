@@ -747,6 +747,9 @@ public:
     // The pointer over the chart at `at` (chart box pixels) hides and shows the tool bar, the
     // side tool bar and the side panel whose Hide boxes are ticked.
     void PanelsFollowPointer(QPoint at);
+    // Whether a pointer move over the chart box to `at` is taken at all: not before the start-up
+    // has applied the settings, nor beyond the screen's width.
+    bool PointerMoveCounts(QPoint at) const;
     // The side panel's Hide box on the top right of the panel shown (the side panel or the
     // small cursor panel).
     void PlaceSidePanelHideBox(QWidget* holder);

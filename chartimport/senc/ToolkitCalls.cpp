@@ -23,7 +23,7 @@ bool ReadAnyText(const sdk::SDKAny& value, std::string& out)
 {
     if (value.type == sdk::SDKAny::kEmpty) return false;
     try {
-        out = sdk::GetAnyValueString(value);
+        out = sdk::GetAnyValue<std::string>(value);
     } catch (const std::runtime_error&) {
         return false;
     }

@@ -151,6 +151,9 @@ TEST(ChartLegend, OutlinesTheCoverageOfTheSelectedCellWhileItListsSeveral)
         std::shared_ptr<ce::ChartObject> object;
         ASSERT_EQ(h.view.FindObjectByGuid(id, &object), 0);
         EXPECT_EQ(object->classCode(), ce::kClassCoverage);
+        ce::GeoRect bounds{};
+        ASSERT_EQ(object->bounds(bounds), 0);
+        EXPECT_EQ(legend.DataSets[static_cast<size_t>(tab)].coverageRect, bounds) << "the coverage object's rectangle";
         EXPECT_EQ(legend.DataSets[static_cast<size_t>(tab)].cellName.rfind(ce::cellNameOf(id), 0), 0u);  // of that cell
         outlined.push_back(id);
     }

@@ -42,6 +42,7 @@ TEST(LegendData, TheCellUnderTheCentreWithItsDatumsAndUnits)
     EXPECT_DOUBLE_EQ(d.safetyContour, 10.0);
     EXPECT_GT(d.updateNumber, 0);
     EXPECT_TRUE(d.coverageGuid.isZero());  // a single drawn cell: no coverage object looked up
+    EXPECT_EQ(d.coverageRect, GeoRect{});
     ASSERT_TRUE(h.view.GetLegendData(&legend, nullptr, false, true));
     ASSERT_EQ(legend.size(), 1u);
     EXPECT_TRUE(legend[0].positionText.empty());

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <tuple>
 
 #include "chartview/MapView.h"
 #include "chartview/QueriesShuffle.h"
@@ -278,6 +279,32 @@ TEST_F(MergeFixture, TheWeatherLayerIsQueriedByMainViewDrawingsAboveHalfAMillion
     // No weather overlay connected: none.
     view.SetWeatherLayer(nullptr);
     EXPECT_EQ(queries(kQueryDrawing, 2000000).size(), 1u);
+}
+
+// At 1:20 000 over an approach chart of 1:40 000 and a harbour chart of 1:12 000 the drawing
+// takes the harbour chart's band; a search, the lights and the danger check made afterwards must
+// see the same charts, not only the approach chart.
+TEST_F(MergeFixture, EveryKindOfQueryTakesTheChartsOfTheLastDrawing)
+{
+    auto db = ce::Database::open(root / "H", true, "H");
+    for (const auto& [name, scale, usage, bounds] :
+         {std::tuple{"APPROACH", 40000, 4, ce::GeoRect{-100000000, -100000000, 100000000, 100000000}},
+          std::tuple{"HARBOUR", 12000, 5, ce::GeoRect{0, 0, 1000, 1000}}}) {
+        ce::DataSetRecord r;
+        r.id = ce::makeDataSetId(0, name);
+        r.cellName = name;
+        r.intendedUsage = usage;
+        r.info.level = usage + 1;
+        r.info.compilationScale = scale;
+        r.info.agency = 550;
+        r.info.bounds = bounds;
+        db->addDataSet(r);
+    }
+    db->finalize();
+    add("H", db);
+    const std::vector<std::string> both{"H: APPROACH HARBOUR"};
+    ASSERT_EQ(queries(kQueryDrawing, 20000), both);
+    for (int32_t kind : {kQuerySearch, kQueryLights, kQueryDanger}) EXPECT_EQ(queries(kind, 20000), both) << kind;
 }
 
 }  // namespace

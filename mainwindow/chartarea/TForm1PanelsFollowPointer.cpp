@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -32,6 +33,8 @@ bool setShown(QWidget* widget, bool shown)
 }
 
 }  // namespace
+
+bool TForm1::PointerMoveCounts(QPoint at) const { return core::StartupComplete && at.x() <= ScreenW(); }
 
 void TForm1::PanelsFollowPointer(QPoint at)
 {

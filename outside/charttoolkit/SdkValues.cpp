@@ -187,7 +187,8 @@ SDKResult SDKAnyChangeType(SDKAny& any, uint16_t type)
     return SDK_OK;
 }
 
-std::string GetAnyValueString(const SDKAny& value)
+template <>
+std::string GetAnyValue<std::string>(const SDKAny& value)
 {
     switch (value.type) {
     case SDKAny::kEmpty:

@@ -65,6 +65,9 @@ SDKResult SDKAnyChangeType(SDKAny& any, uint16_t type);
 
 // The text of a variant: empty for no value, each code unit's low byte for a string.
 // Throws std::runtime_error for any other type.
-std::string GetAnyValueString(const SDKAny& value);
+template <typename T>
+T GetAnyValue(const SDKAny& value);
+template <>
+std::string GetAnyValue<std::string>(const SDKAny& value);
 
 }  // namespace sdk

@@ -47,7 +47,7 @@ int32_t ReadConfigString(const ToolkitConfiguration* configuration, const std::s
     SDKAny value;
     if (const int32_t rc = configuration->Value(key, value); rc != kToolkitOk) return rc;
     try {
-        text = GetAnyValueString(value);
+        text = GetAnyValue<std::string>(value);
     } catch (const std::runtime_error&) {
         return kToolkitNotConvertible;
     }

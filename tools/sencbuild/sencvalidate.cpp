@@ -36,7 +36,7 @@ SDKResult Validate(const std::string& folder)
     SDKRefPtr<IEnumSDKAny> problems;
     const SDKResult result = validation->Validate(parameters.get(), nullptr, problems.put());
     SDKAny problem;
-    while (problems && problems->Next(&problem) == SDK_OK) std::fprintf(stderr, "%s\n", GetAnyValueString(problem).c_str());
+    while (problems && problems->Next(&problem) == SDK_OK) std::fprintf(stderr, "%s\n", GetAnyValue<std::string>(problem).c_str());
     return result;
 }
 

@@ -214,7 +214,7 @@ bool MainWindowForCursorPanels::ChartMouseMove(QPoint pixel)
 {
     const chartview::MapView* view = overlayWindow_.MainView();
     ce::GeoPoint at{};
-    if (!panels_ || !view || !view->ScreenToGeo(pixel, at)) return false;
+    if (!panels_ || !view || !form_.PointerMoveCounts(pixel) || !view->ScreenToGeo(pixel, at)) return false;
     cursor_ = at;
     if (form_.OverlayPainter_) {
         form_.OverlayPainter_->Frame().cursor = pixel;

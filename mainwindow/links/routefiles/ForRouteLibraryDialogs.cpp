@@ -319,10 +319,9 @@ void RouteLibraryDialogs::ApplyPendingSelection()
 void RouteLibraryDialogs::OfferWaypointAlternatives(const routemonitor::RouteMonitorState& state,
                                                     const routemonitor::RouteMonitorOutputs& outputs, double sogKnots)
 {
-    if (!library_.Enabled || !library_.WPAltEnabled) {
-        if (WpAlts->isVisible()) WpAlts->hide();
-        return;
-    }
+    // With the library or its waypoint alternatives switched off, nothing is offered and a shown
+    // window is left to the officer.
+    if (!library_.Enabled || !library_.WPAltEnabled) return;
     if (state.WheelOverPassed) {
         if (WpAlts->isVisible()) WpAlts->hide();
         return;

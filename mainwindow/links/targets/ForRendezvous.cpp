@@ -111,6 +111,7 @@ void RendezvousOfWindow::Paint(overlay::OverlayCanvas& on, bool /*tick*/)
 
 void RendezvousOfWindow::ChartMouseMove(QPoint cursor)
 {
+    if (!form_.PointerMoveCounts(cursor)) return;
     targets::RDVManager& rdv = targets::TheRdvManager();
     if (rdv.Dragging) {
         form_.PaintOverlay(false);

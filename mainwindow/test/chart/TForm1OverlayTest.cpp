@@ -312,6 +312,18 @@ TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChar
     const QString eastBearing = text("txCursBrg");
     EXPECT_TRUE(eastBearing.endsWith(QString::fromUtf8("°"))) << eastBearing.toStdString();
     EXPECT_NEAR(eastBearing.chopped(1).toDouble(), 90.0, 1.0) << eastBearing.toStdString();
+    // Before the start-up has applied the settings, and beyond the screen's width, a move
+    // changes no read-out.
+    const QString eastLatitude = text("txCursLat");
+    for (const bool started : {false, true}) {
+        core::StartupComplete = started;
+        const QPoint elsewhere = started ? QPoint(form->ScreenW() + 5, east.y() - 50) : ownPoint + QPoint(0, 100);
+        QMouseEvent ignored(QEvent::MouseMove, QPointF(elsewhere), form->MapBox->mapToGlobal(QPointF(elsewhere)),
+                            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &ignored);
+        EXPECT_EQ(text("txCursLat"), eastLatitude) << (started ? "beyond the screen" : "before the start-up");
+        EXPECT_EQ(text("txCursBrg"), eastBearing) << (started ? "beyond the screen" : "before the start-up");
+    }
     const auto colour = [&](const char* name) { return form->findChild<QLabel*>(name)->palette().color(QPalette::WindowText); };
     std::vector<QColor> schemeColours;
     for (const int scheme : {core::kSchemeNight, core::kSchemeDay}) {

@@ -292,6 +292,13 @@ TEST_F(RouteLibraryDialogsStartupTest, NearTheDetourMonitoringOffersTheNextWaypo
     EXPECT_EQ(alternatives.ListBoxWPAlts->item(1)->text(), "Eastern detour");
     EXPECT_TRUE(korvan::test::GrabAtDayAndNight(alternatives, "next-wp-options-started"));
 
+    // Switching the offers off takes nothing away that is shown.
+    routefiles::MultiRouteLibrary& library = form->RouteMonitoringWork().Library();
+    library.WPAltEnabled = false;
+    Sail(Along(main[0], main[1], 0.62));
+    EXPECT_TRUE(alternatives.isVisible()) << "the offer stays until the officer answers it";
+    library.WPAltEnabled = true;
+
     // The main window's Down moves to the detour, which is previewed (layer 51); Right takes it.
     QTest::keyClick(form.get(), Qt::Key_Down);
     EXPECT_EQ(alternatives.ListBoxWPAlts->currentRow(), 1);

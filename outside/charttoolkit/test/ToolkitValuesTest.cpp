@@ -22,10 +22,10 @@ TEST(ToolkitConfig, ReadsTextsFromTheConfigurationStore)
     EXPECT_EQ(GetConfigString(std::nullopt, "global/version/missing", "none"), "none");
     EXPECT_EQ(GetConfigString(std::string("other"), "global/version/sdk_version", "none"), "none");
 
-    EXPECT_EQ(GetAnyValueString({SDKAny::kNull, std::nullopt}), "");
-    EXPECT_EQ(GetAnyValueString({SDKAny::kString, std::nullopt}), "");
-    EXPECT_EQ(GetAnyValueString({SDKAny::kString, std::u16string{u'\u0142', u'\u00e9'}}), "\x42\xe9");
-    EXPECT_THROW(GetAnyValueString({SDKAny::kInt32, std::nullopt}), std::runtime_error);
+    EXPECT_EQ(GetAnyValue<std::string>({SDKAny::kNull, std::nullopt}), "");
+    EXPECT_EQ(GetAnyValue<std::string>({SDKAny::kString, std::nullopt}), "");
+    EXPECT_EQ(GetAnyValue<std::string>({SDKAny::kString, std::u16string{u'\u0142', u'\u00e9'}}), "\x42\xe9");
+    EXPECT_THROW(GetAnyValue<std::string>({SDKAny::kInt32, std::nullopt}), std::runtime_error);
 }
 
 TEST(ToolkitConfig, WrittenConfigurationNamesAbsoluteRootsInTheProgramFolder)

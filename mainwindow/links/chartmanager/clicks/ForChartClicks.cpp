@@ -133,7 +133,8 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         form_.Scales.CursorPoint = at;
         clicks_->MapBoxMouseMove(at.x(), at.y());
-        if (StartupComplete() && at.x() <= ScreenWidth()) form_.PanelsFollowPointer(at);
+        if (!form_.PointerMoveCounts(at)) return;
+        form_.PanelsFollowPointer(at);
         LopPointerMoved();
         if (tideWindow) tideWindow->ChartMouseMoved();
         if (ce::GeoPoint geo{}; form_.MainView && form_.MainView->ScreenToGeo(at, geo)) WeatherGraphChartMouseMove(form_, geo);
