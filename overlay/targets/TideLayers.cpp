@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr int kMarkerCorner = 20, kMarkerLeg = 10;
+constexpr int kDirtyMarginPx = 3;
 
 }  // namespace
 
@@ -49,8 +50,12 @@ void TidalStreamsAndStationsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
     for (const TidalStreamOnChart& stream : tides_.StreamStations()) {
         if (!stream.shown) continue;
         const QPoint at = ApplyPanOffset(on.frame, stream.screen);
-        DrawTidalStreamArrow(at, density, stream.rateKn, (stream.directionDeg - on.frame.chartRotation) * kDegToRad, &canvas);
-        AddDirtyAround(at, dirty);
+        const double direction = (stream.directionDeg - on.frame.chartRotation) * kDegToRad;
+        DrawTidalStreamArrow(at, density, stream.rateKn, direction, &canvas);
+        // A fast stream's arrow reaches 10 mm from the station: its own outline is repainted.
+        const QRect arrow = TidalStreamArrow(at, density, stream.rateKn, direction).boundingRect();
+        AddOverlayDirtyRect(arrow.left() - kDirtyMarginPx, arrow.top() - kDirtyMarginPx, arrow.right() + kDirtyMarginPx,
+                            arrow.bottom() + kDirtyMarginPx);
     }
     for (const TideStationOnChart& station : tides_.TideStations()) {
         if (!station.shown) continue;

@@ -266,10 +266,8 @@ bool RouteLibraryDialogs::SteppedToNextAlternative()
 
 void RouteLibraryDialogs::RouteOptionsCommand()
 {
-    if (!library_.Enabled || !LibraryRouteIsPrimary()) {
-        form_.btnActivateClick(nullptr);  // a route of the store: the command activates it
-        return;
-    }
+    // A route of the store has no library options: the command leaves it as it is.
+    if (!library_.Enabled || !LibraryRouteIsPrimary()) return;
     if (Options->isVisible()) {
         CloseOptions();
         return;

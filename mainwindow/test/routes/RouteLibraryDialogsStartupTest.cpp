@@ -382,9 +382,11 @@ TEST_F(RouteLibraryDialogsStartupTest, WithTheLibraryDisabledTheCommandShowsNoOp
     if (!StartUp()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     ASSERT_FALSE(core::PrimaryRoute.alternatives.empty());
     form->RouteMonitoringWork().Library().Enabled = false;
+    form->RouteMonitoringWork().Monitor().MutableState().ActivationRequest = false;
     dialogs->RouteOptionsCommand();
     EXPECT_FALSE(dialogs->Options->isVisible()) << "a disabled library offers no options";
     EXPECT_FALSE(dialogs->btnAddRt->isChecked());
+    EXPECT_FALSE(Monitor().ActivationRequest) << "the route options command never activates the route";
 }
 
 TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandAndShiftF3StepThroughTheWaypointAheadsAlternatives)

@@ -265,6 +265,22 @@ TEST_F(KeyboardStartupTest, TheKeyTableAndTheKeypadCommandsRunThroughEachOther)
     core::SettingsBlock.F1_sel = 0;
 }
 
+TEST_F(KeyboardStartupTest, TheKeypadOrientationKeyStepsThroughRadar1AndBackToNorthUp)
+{
+    constexpr int kKeypadOrientation = 20;
+    TForm1 form;
+    StartShown(form, true);
+    keys::KeyCommands& keypad = form.MainLoopWork().keyCommands;
+    // From each orientation (north up, course up, head up, radar 1, radar 2) one step on.
+    for (const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 0}}) {
+        form.DispMode->setCurrentIndex(from);
+        form.MainLoopWork().keypadPress = {};
+        keypad.HandleKeypadKey(kKeypadOrientation, 0);
+        EXPECT_EQ(form.DispMode->currentIndex(), to) << "from " << from;
+        EXPECT_EQ(form.DispMode2->currentIndex(), to) << "from " << from;
+    }
+}
+
 TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt)
 {
     TForm1 form;

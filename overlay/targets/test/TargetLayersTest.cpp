@@ -8,7 +8,10 @@
 #include <cmath>
 
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "core/helpers/OverlayRepaint.h"
 #include "overlay/targets/TargetLayers.h"
+#include "overlay/targets/TideLayers.h"
+#include "overlay/targets/TideSymbols.h"
 #include "overlay/targets/test/TargetCanvas.h"
 
 namespace korvan::overlay::test {
@@ -169,6 +172,45 @@ TEST_F(TargetLayers, TheActivationRingNeedsAPositionAFiniteRangeAndMoreThanTwelv
         ASSERT_TRUE(harness.view.GeoToScreen(east, eastScreen));
         EXPECT_EQ(Near(eastScreen, kTargetColour), c.drawn) << c.rangeNm;
     }
+}
+
+// The tide manager's stations as plain fields.
+class FakeTides final : public TidesForOverlay {
+public:
+    bool MapDataActive() const override { return true; }
+    const std::vector<TidalStreamOnChart>& StreamStations() const override { return streams; }
+    const std::vector<TideStationOnChart>& TideStations() const override { return stations; }
+    TideHoverTexts HoverTexts() const override { return {}; }
+    std::optional<ce::GeoPoint> SelectedStation() const override { return std::nullopt; }
+    Colour SymbolPenColour() const override { return kBlack; }
+    Colour SymbolFillColour() const override { return kYellow; }
+    Colour WindowColour() const override { return 0x00FFFFFF; }
+    Colour WindowTextColour() const override { return kBlack; }
+
+    std::vector<TidalStreamOnChart> streams;
+    std::vector<TideStationOnChart> stations;
+};
+
+TEST_F(TargetLayers, AFastStreamsWholeArrowIsMarkedForTheScreen)
+{
+    FakeTides tides;
+    TidalStreamsAndStationsLayer layer{tides};
+    for (const double directionDeg : {0.0, 45.0, 90.0, 180.0, 270.0}) {
+        tides.streams = {{.shown = true, .screen = Centre(), .rateKn = 6.0, .directionDeg = directionDeg}};
+        core::OverlayDirtyRectValid = false;
+        PaintLayer(layer);
+        const double density =
+            harness.view.pixelsPerMetreY() > 0 ? double(harness.view.pixelsPerMetreY()) : frame.pixelsPerMm * 1000.0;
+        const QRect arrow = TidalStreamArrow(Centre(), density, 6.0, directionDeg * M_PI / 180.0).boundingRect();
+        ASSERT_GT(std::max(arrow.width(), arrow.height()), 2 * 8 * frame.densityPerMm) << "the arrow reaches beyond 8 mm from the station";
+        ASSERT_TRUE(core::OverlayDirtyRectValid);
+        const core::PixelRect& dirty = core::OverlayDirtyRect;
+        EXPECT_LE(dirty.left, arrow.left()) << directionDeg;
+        EXPECT_LE(dirty.top, arrow.top()) << directionDeg;
+        EXPECT_GE(dirty.right, arrow.right()) << directionDeg;
+        EXPECT_GE(dirty.bottom, arrow.bottom()) << directionDeg;
+    }
+    core::OverlayDirtyRectValid = false;
 }
 
 }  // namespace

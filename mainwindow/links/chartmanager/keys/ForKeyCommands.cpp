@@ -116,7 +116,7 @@ constexpr int32_t kWorldOverviewStep = 19;     // "Scale W 1:100M"
 constexpr double kPositionMarkMinSogKnots = 0.2;
 constexpr int kScrollPanelPointerOffsetPx = 20;
 constexpr int kDaylightItems = 3;
-constexpr int kOrientationsByKey = 3;
+constexpr int kLastOrientationByKey = 3;  // the keypad steps north up, the two ship's ups and radar 1
 constexpr int kLastToolPage = 5;
 
 // One zoom step of the keypad (+1 to the smaller scale, -1 to the larger) about the chart box's
@@ -130,11 +130,13 @@ void ZoomStepAboutTheCentre(TForm1& form, int delta)
     if (view == nullptr || form.MapBox == nullptr || next < 0 || next > chartmanager::kLastScaleStep) return;
     const QPoint centre = form.MapBox->rect().center();
     view->BeginUpdate();
-    if (delta > 0) view->SetCenterAtScreenPoint(centre);
+    bool moved = false;
+    if (delta > 0) moved = view->SetCenterAtScreenPoint(centre);
     step = next;
     form.SetScaleStep(false);
-    if (delta < 0) view->SetCenterAtScreenPoint(centre);
+    if (delta < 0) moved = view->SetCenterAtScreenPoint(centre);
     view->EndUpdate();
+    if (moved) core::ChartRedrawWatch = 0;
     form.ShowDisplayedScale();
     if (form.ChartClicks != nullptr) form.ChartClicks->State.CentreCursorPending = true;
 }
@@ -149,7 +151,11 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
     };
     actions_[KeyCommand::DayDuskNightStep] = actions_[KeyCommand::DaylightNext];
     actions_[KeyCommand::NextOrientation] = [this] {
-        NextItem(form_.DispMode, form_.DispMode2, kOrientationsByKey);
+        if (!form_.DispMode) return;
+        const int index = form_.DispMode->currentIndex();
+        const int next = index >= kLastOrientationByKey ? 0 : index + 1;
+        form_.DispMode->setCurrentIndex(next);
+        if (form_.DispMode2) form_.DispMode2->setCurrentIndex(next);
         form_.DispModeChange(form_.DispMode);
     };
     actions_[KeyCommand::NextMenuPage] = [this] {
