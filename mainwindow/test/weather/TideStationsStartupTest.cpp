@@ -255,6 +255,27 @@ TEST_F(TideStationsStartupTest, AStoredChoiceBringsTheTideLayerBackAtTheStart)
     EXPECT_TRUE(TickUntil([this] { return AllPlaced(); })) << form->TideManager->GetLastError();
 }
 
+// A worker's notice that leaves both maps empty (a failed request empties them) takes the
+// stations drawn before off the chart at once: their heights are no longer known.
+TEST_F(TideStationsStartupTest, ANoticeThatLeavesTheMapsEmptyTakesTheDrawnStationsOffTheChart)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    tides::TTManager& manager = *form->TideManager;
+    ASSERT_TRUE(SwitchTideLayer(true));
+    ASSERT_TRUE(TickUntil([this] { return AllPlaced(); })) << manager.GetLastError();
+    const overlay::Colour fill = core::CurrentColours().tide.MapSymbolColor;
+    const std::vector<QPoint> points = StationPoints();
+    const QImage drawn = ChartImage();
+    for (size_t i = 0; i < points.size(); ++i) ASSERT_TRUE(test::ProbeNear(drawn, points[i], 6, fill)) << kStations[i].name;
+
+    manager.MapTideData.clear();
+    manager.MapStreamData.clear();
+    form->OnTideMapDataReady();
+    const QImage after = form->OverlayPainter_->OverlayImage();
+    for (size_t i = 0; i < points.size(); ++i) EXPECT_FALSE(test::ProbeNear(after, points[i], 6, fill)) << kStations[i].name;
+}
+
 TEST_F(TideStationsStartupTest, WithTheServerOffTheLogSaysSoAndNoStationIsDrawn)
 {
     if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
