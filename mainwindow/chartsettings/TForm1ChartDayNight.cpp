@@ -81,7 +81,10 @@ void TForm1::BindDayNightEvents()
         connect(box, &QComboBox::activated, this, [this, box] { DispModeChange(box); });
     connect(btnBrillCal, &QToolButton::clicked, this, [this] { btnBrillCalClick(btnBrillCal); });
     connect(sBrillVal, &QSlider::valueChanged, this, [this] { sBrillValPositionChange(sBrillVal); });
-    connect(sBrillVal, &QSlider::sliderReleased, this, [this] { sBrillValPositionChangeUser(sBrillVal); });
+    // Every move the operator makes (dragging, a click beside the handle, the keys) sends the
+    // brilliance; queued, so that it runs once the slider has taken its new position.
+    connect(sBrillVal, &QSlider::actionTriggered, this, [this] { sBrillValPositionChangeUser(sBrillVal); },
+            Qt::QueuedConnection);
 }
 
 void TForm1::DaylightChange(QObject* sender)

@@ -36,7 +36,6 @@
 #include "mainwindow/loop/FloatingWindows.h"
 #include "navtools/Dlgzoc.h"
 #include "navtools/aislist/TAisListDlg.h"
-#include "navtools/navtex/TNavtexDlg.h"
 #include "navtools/brglist/TBrgList.h"
 #include "navtools/etalist/Dlgeta.h"
 #include "navtools/marcalc/TMarCalc.h"
@@ -74,19 +73,18 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<targets::TAisDbDlg>,              &FindProgramWindow<objects::TDlgFileEdit>,
     &FindProgramWindow<sensorinputs::TSetupPort>,        &FindProgramWindow<chartmanager::TLegend>,
     &FindProgramWindow<alerts::TAlarmDlg>,               &FindProgramWindow<alerts::TAlarmList>,
-    &FindProgramWindow<navtools::TAisListDlg>,           &FindProgramWindow<navtools::TNavtexDlg>,
-    &FindProgramWindow<navtools::brglist::TBrgList>,     &FindProgramWindow<objects::TWpDlg>,
-    &FindProgramWindow<objects::TQueryDlg>,              &FindProgramWindow<chartmanager::TCM93Inspector>,
-    &FindProgramWindow<navtools::TSupplementaryDlg>,     &FindProgramWindow<routeexchange::TCRoutesDlg>,
-    &FindProgramWindow<objects::TObjPic>,                &FindProgramWindow<weather::TWeatherDlg2>,
-    &FindProgramWindow<navtools::TPiracyInfo>,           &FindProgramWindow<weatherrouting::TSWRoutingDlg>,
-    &FindProgramWindow<navtor::TNavtorAIOInspector>,     &FindProgramWindow<navtools::TZocDlg>,
-    &FindProgramWindow<reports::TScreenDlg>,             &FindProgramWindow<navtools::TEtaList>,
-    &FindProgramWindow<chartloading::TCIMainWin>,        &FindProgramWindow<chartloading::TFormReadme>,
-    &FindProgramWindow<chartmanager::TViewGroupsDlg>,    &FindProgramWindow<chartmanager::TDngHighlightDlg>,
-    &FindProgramWindow<reports::TFormReport>,            &FindProgramWindow<tides::windows::TTotalTideWin>,
-    &FindProgramWindow<iec450::TManage450Win>,           &FindProgramWindow<routeexchange::TRTZTransferDlg>,
-    &FindProgramWindow<manualupdates::TFormMU>,
+    &FindProgramWindow<navtools::TAisListDlg>,           &FindProgramWindow<navtools::brglist::TBrgList>,
+    &FindProgramWindow<objects::TWpDlg>,                 &FindProgramWindow<objects::TQueryDlg>,
+    &FindProgramWindow<chartmanager::TCM93Inspector>,    &FindProgramWindow<navtools::TSupplementaryDlg>,
+    &FindProgramWindow<routeexchange::TCRoutesDlg>,      &FindProgramWindow<objects::TObjPic>,
+    &FindProgramWindow<weather::TWeatherDlg2>,           &FindProgramWindow<navtools::TPiracyInfo>,
+    &FindProgramWindow<weatherrouting::TSWRoutingDlg>,   &FindProgramWindow<navtor::TNavtorAIOInspector>,
+    &FindProgramWindow<navtools::TZocDlg>,               &FindProgramWindow<reports::TScreenDlg>,
+    &FindProgramWindow<navtools::TEtaList>,              &FindProgramWindow<chartloading::TCIMainWin>,
+    &FindProgramWindow<chartloading::TFormReadme>,       &FindProgramWindow<chartmanager::TViewGroupsDlg>,
+    &FindProgramWindow<chartmanager::TDngHighlightDlg>,  &FindProgramWindow<reports::TFormReport>,
+    &FindProgramWindow<tides::windows::TTotalTideWin>,   &FindProgramWindow<iec450::TManage450Win>,
+    &FindProgramWindow<routeexchange::TRTZTransferDlg>,  &FindProgramWindow<manualupdates::TFormMU>,
 };
 
 QRect ScreenRect(const QWidget& widget)

@@ -40,6 +40,7 @@
 #include "navtools/Dlgzoc.h"
 #include "navtools/aislist/TAisListDlg.h"
 #include "navtools/etalist/Dlgeta.h"
+#include "navtools/navtex/TNavtexDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
@@ -143,6 +144,22 @@ TEST_F(FloatingWindowKeeperTest, AParkedTargetWindowHasOnlyItsTopCorrected)
     form.iTimers1Timer5(nullptr);
     EXPECT_EQ(targetWindow.frameGeometry().topLeft(), QPoint(-5, map.top()));
     targetWindow.hide();
+}
+
+// The NAVTEX window places itself along the bottom of the main window when it opens; the pass
+// leaves it where it is.
+TEST_F(FloatingWindowKeeperTest, TheNavtexWindowIsLeftWhereItIs)
+{
+    StartShown(form, true);
+    const QRect map = OnScreen(*form.findChild<QWidget*>(QStringLiteral("MapPanel")));
+    QWidget* navtex = FindProgramWindow<navtools::TNavtexDlg>();
+    ASSERT_NE(navtex, nullptr) << "the started program has the window";
+    navtex->show();
+    navtex->move(OnScreen(*form.MainPanel).left() - navtex->width() / 2, map.top() - 20);
+    const QRect before = navtex->frameGeometry();
+    form.iTimers1Timer5(nullptr);
+    EXPECT_EQ(navtex->frameGeometry(), before);
+    navtex->hide();
 }
 
 // The network input window, shown from the sensor port settings, opens at the main window's

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTcpSocket>
+#include <QCoreApplication>
+#include <QSlider>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -171,6 +173,41 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
 
     form.ckNoAlarm->setChecked(false);
     core::IniGlobals.enable_keypad = 0;
+}
+
+// The brilliance slider sends the chosen brilliance to the monitor on every move the operator
+// makes, by the keys and by a click beside the handle as well as by dragging it.
+TEST_F(SetupPanelsTest, EveryOperatorMoveOfTheBrillianceSliderSendsTheBrilliance)
+{
+    // The display monitor on COM3, which the test opens itself.
+    WriteMainIni("[NmeaPort]\nsensor_port_30=3\n");
+    TForm1 form;
+    StartShown(form, false);
+    // A monitor whose brilliance is set over its port (display profile Screentype 1).
+    struct ProfileScreenType {
+        ProfileScreenType() { core::SettingsBlock.Screentype = 1; }
+        ~ProfileScreenType() { core::SettingsBlock.Screentype = 0; }
+    } screenType;
+    sentences::test::PtyPorts ports({2});
+    const auto arrives = [&ports](const std::string& frame) {
+        const std::string bytes = ports.ReadUntil(2, [&frame](const std::string& b) { return b.find(frame) != std::string::npos; }, 10s);
+        return bytes.find(frame) != std::string::npos;
+    };
+    form.pnBrill->show();
+    form.sBrillVal->setValue(6);
+    QCoreApplication::processEvents();
+    ports.Read(2, 300ms);  // whatever the start and the set-up sent
+
+    form.sBrillVal->triggerAction(QAbstractSlider::SliderSingleStepSub);  // as the arrow key does
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.sBrillVal->value(), 5);
+    EXPECT_EQ(sentences::MonitorControlValues.backlightSlider, form.CurrentBrilliance);
+    ASSERT_FALSE(Frame(5).empty());
+    EXPECT_TRUE(arrives(Frame(5))) << "a key step";
+
+    form.sBrillVal->triggerAction(QAbstractSlider::SliderPageStepAdd);  // a click beside the handle
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(arrives(Frame(5))) << "a page step";
 }
 
 TEST_F(SetupPanelsTest, ChartDataIsDetachedAndAttachedAgain)
