@@ -1,8 +1,17 @@
 #include "core/colours/SchemeCursors.h"
 
-#include <QPixmap>
+#include "core/helpers/CursorBitmap.h"
+
+#include <cstdint>
 
 namespace korvan::core {
+
+namespace {
+
+constexpr uint32_t kCursorTransparent = 0xFF0000;  // blue, as a colour value 0x00BBGGRR
+constexpr int kCursorHotSpot = 16;                 // pixels from the left and from the top
+
+}  // namespace
 
 ColorRef SchemeCursorColour(ColorRef cursorColour, int scheme) {
     if (scheme == 1) return cursorColour + 0x000810;
@@ -40,8 +49,12 @@ void SchemeCursors::Build(const QImage& picture1, const QImage& picture2, ColorR
                           int scheme, CursorRegistry& registry) {
     if (scheme < 0 || scheme > 2 || made_[scheme]) return;
     const ColorRef colour = SchemeCursorColour(cursorColour, scheme);
-    registry.Set(11 + scheme, QCursor(QPixmap::fromImage(SchemeCursorImage(picture1, colour)), 16, 16));
-    registry.Set(14 + scheme, QCursor(QPixmap::fromImage(SchemeCursorImage(picture2, colour)), 16, 16));
+    const QImage image1 = SchemeCursorImage(picture1, colour);
+    const QImage image2 = SchemeCursorImage(picture2, colour);
+    if (auto cursor = CreateCursorFromBitmap(&image1, kCursorTransparent, kCursorHotSpot, kCursorHotSpot))
+        registry.Set(11 + scheme, *cursor);
+    if (auto cursor = CreateCursorFromBitmap(&image2, kCursorTransparent, kCursorHotSpot, kCursorHotSpot))
+        registry.Set(14 + scheme, *cursor);
     made_[scheme] = true;
 }
 

@@ -1,4 +1,5 @@
 #include "sentences/decoder/CourseSpeedSentences.h"
+#include "sentences/decoder/DecodeSentences.h"
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -175,7 +176,7 @@ void HandleOwnShipOSD(DecodeContext& ctx, const SentenceFields& f) {
 void HandleROT(DecodeContext& ctx, const SentenceFields& f) {
     for (int slot : {kSlotHeading1, kSlotHeading2}) {
         const bool onThisInput = SlotChannelIs(slot, ctx.channel) &&
-                                 (ctx.channel != 18 || SlotQueue(slot) == ctx.queue);
+                                 (ctx.channel != kIec450Channel || SlotQueue(slot) == ctx.queue);
         if (!onThisInput && core::SensorTimeouts[HeadingTimeoutOf(slot)] > 0) return;
     }
     float rate = 0.0f;
