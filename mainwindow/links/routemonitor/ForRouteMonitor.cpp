@@ -295,13 +295,17 @@ void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
     core::R_typ& route = core::PrimaryRoute;
     const routemonitor::OwnShipForRoute own = OwnShip();
     const routemonitor::RouteMonitorSettings settings = RouteMonitorSettingsFromProgram();
+    const bool etaWaypointUnset = monitor_.State().EtaWaypoint == -1;
     monitor_.StartRouteMonitoring(route, own, settings);
     routemonitor::RouteMonitorState& state = monitor_.MutableState();
     // The route sentences wait for the first passes of a monitored route. A route loaded but
     // not monitored has no passes to wait for (an AP80's track request sends it at once).
     routeStartCountdown_ = state.RouteMonitoringOn ? kRouteStartPasses : 0;
-    if (state.RouteMonitoringOn && lowestWaypointIndex > state.ToWaypoint && lowestWaypointIndex < route.count)
+    if (state.RouteMonitoringOn && lowestWaypointIndex > state.ToWaypoint && lowestWaypointIndex < route.count) {
         state.ToWaypoint = lowestWaypointIndex;
+        // The next stop is looked for from the waypoint handed over, not from one behind it.
+        if (etaWaypointUnset) state.EtaWaypoint = monitor_.NextValidWaypoint(route);
+    }
     core::CurrentWaypointIndex = state.ToWaypoint;
     RefreshEtaListWhenShown(form_);
     if (!state.RouteMonitoringOn) {

@@ -748,6 +748,22 @@ TEST_F(RouteMonitoringStartupTest, AStopTypedInTheRouteEditorMovesTheEtaWaypoint
     editor.hide();
 }
 
+// A route received from the other station with its to-waypoint ahead of the nearest one: the
+// ETA waypoint is the next stop from the waypoint handed over, not the stop behind it.
+TEST_F(RouteMonitoringStartupTest, AReceivedRoutesToWaypointIsWhereTheNextStopIsLookedFor)
+{
+    StartUp(false);
+    Sail(45.0666667, 10.0, 0.0);  // up the first leg: waypoint 1 is the nearest ahead
+    ASSERT_FALSE(Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(Monitor().State().EtaWaypoint, -1);
+    core::PrimaryRoute.waypoints[1].stayMinutes = 30;  // a stop behind the waypoint handed over
+    form->RouteMonitoringWork().AwaitReceivedRouteActivation(2);
+    Sail(45.0666667, 10.0, 0.0, 3);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    EXPECT_EQ(Monitor().State().ToWaypoint, 2);
+    EXPECT_EQ(Monitor().State().EtaWaypoint, 2);
+}
+
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
 {
     StartUp(false);
