@@ -149,9 +149,14 @@ bool KinderManager::FindNavStationWindow()
 {
     windowFound = false;
     navStationWindow = 0;
+    // Title and class name are read up to 254 characters, as the window search always did: a
+    // mark further on does not count.
+    constexpr size_t kReadChars = 254;
     for (const win::WindowInfo& w : desktop_.TopLevelWindows()) {
-        if (!w.visible || w.title.find("NavStation") == std::string::npos ||
-            w.className.find("navstation.exe") == std::string::npos)
+        const std::string_view title = std::string_view(w.title).substr(0, kReadChars);
+        const std::string_view className = std::string_view(w.className).substr(0, kReadChars);
+        if (!w.visible || title.find("NavStation") == std::string_view::npos ||
+            className.find("navstation.exe") == std::string_view::npos)
             continue;
         windowFound = true;
         navStationWindow = w.hwnd;

@@ -279,7 +279,10 @@ TEST_F(KinderManagerTest, SwitchingStartsTheProgramAndTellsItTheRoutesOnceItsWin
     // Only a visible window with both marks counts; the last match wins.
     desktop.windows = {{0x501, 1, "HwndWrapper[navstation.exe;;1]", "NavStation", true},
                        {0x502, 1, "HwndWrapper[navstation.exe;;2]", "NavStation", false},
-                       {0x503, 1, "Other", "NavStation", true}};
+                       {0x503, 1, "Other", "NavStation", true},
+                       // the marks are looked for in the first 254 characters only
+                       {0x504, 1, "HwndWrapper[navstation.exe;;4]", std::string(250, ' ') + "NavStation", true},
+                       {0x505, 1, std::string(250, ' ') + "navstation.exe", "NavStation", true}};
     link->CountDownStatus();
     ASSERT_EQ(desktop.sent.size(), 1u);
     EXPECT_EQ(desktop.sent[0].to, 0x501u);
