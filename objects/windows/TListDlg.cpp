@@ -285,6 +285,10 @@ bool TListDlg::GridKeyDown(int key) {
         return true;
     }
     if (key == kKeyDelete && row > 1) {
+        // The empty row below the last point holds nothing to delete: passed on, it would take
+        // the index lines of the last leg with it.
+        const int points = main_.DrawingRoute() ? core::ActiveRoute->count : RowCount() - 2;
+        if (row > points) return false;
         main_.InsertDeleteWaypoint(row, false);
         FormShow();
         main_.RequestRedraw();

@@ -272,12 +272,18 @@ TEST_F(TListDlgTest, InsertAndDeleteOnARow) {
     core::PrimaryRoute.count = 2;
     dlg->GridSelectCell(3, 1);
     EXPECT_FALSE(dlg->GridKeyDown(45)) << "no waypoint on the row below the last one";
+    EXPECT_FALSE(dlg->GridKeyDown(46)) << "nothing to delete on the row below the last one";
     EXPECT_EQ(side.edits.size(), 3u);
 
     side.route = false;
     dlg->GridSelectCell(2, 1);
     dlg->GridKeyDown(45);
     EXPECT_EQ(side.entered.lon, side.centre.lon) << "a line's point goes to the chart centre";
+    const size_t edits = side.edits.size();
+    dlg->FormShow();
+    dlg->GridSelectCell(2, 1);
+    EXPECT_FALSE(dlg->GridKeyDown(46)) << "a line with no stored point has nothing to delete";
+    EXPECT_EQ(side.edits.size(), edits);
 }
 
 TEST_F(TListDlgTest, KeysTypedIntoTheGridStoreTheRow) {
