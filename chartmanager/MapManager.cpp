@@ -11,6 +11,7 @@
 #include "chartmanager/Mapupdatelistcache.h"
 #include "chartmanager/PaletteFile.h"
 #include "chartsupport/ChartDatabaseNames.h"
+#include "chartsupport/DataSetInfo.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/Draw.h"
@@ -55,6 +56,13 @@ constexpr std::array<FontDescription, 3> kDisplayFonts = {{
     {"Haettenschweiler", 16, QFont::Normal},
     {"Haettenschweiler", 18, QFont::Bold},
 }};
+
+// A view's entry of the database: the official-data flag as its first flag.
+chartview::TMapViewDatabase ViewEntry(const TMapGeoDatabase& db)
+{
+    return {db.name, {}, db.database, db.hasOfficialData, false, {}};
+}
+
 }  // namespace
 
 MapManager::MapManager()
@@ -175,7 +183,8 @@ std::optional<std::string> MapManager::OpenBase(const std::string& name, const s
     const ce::EngineInstall install;
     if (install.open(name, database) < 0 || !database) return std::nullopt;
     TMapGeoDatabase record{name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database),
-                           std::make_shared<TMapUpdateListCache>(), AttachManualUpdates(working, database)};
+                           std::make_shared<TMapUpdateListCache>(), AttachManualUpdates(working, database),
+                           chartsupport::HasDatasets(database.get())};
     // The presentation libraries of the database's topic, for the views to take below; the
     // palette files are written again for a topic they were not written for.
     const std::string topic = korvan::win::GuidToString(database->topic());
@@ -191,6 +200,7 @@ std::optional<std::string> MapManager::OpenBase(const std::string& name, const s
     const auto source = EngineUpdateListSource(database);
     record.updateCache->Fill(source.get());
     const std::string added = record.name;
+    const chartview::TMapViewDatabase entry = ViewEntry(record);
     const std::shared_ptr<DatabaseLayers> layersOfAdded = record.layers;
     {
         std::lock_guard guard(databasesLock_);
@@ -220,7 +230,7 @@ std::optional<std::string> MapManager::OpenBase(const std::string& name, const s
     SetColourScheme(colourScheme_, 1);
     for (MapView* view : views_) {
         view->BeginUpdate();
-        view->AddDatabase({added, {}, database, true, false, {}});
+        view->AddDatabase(entry);
         ApplySymbolizationsToView(view, nullptr);
         view->EndUpdate();
     }
@@ -467,7 +477,7 @@ HRESULT MapManager::RefreshDatabase(const std::string& name)
     }
     for (MapView* view : views_) {
         view->BeginUpdate();
-        view->AddDatabase({it->name, {}, it->database, true, false, {}});
+        view->AddDatabase(ViewEntry(*it));
         view->EndUpdate();
     }
     databasesChanged_ = true;
@@ -540,7 +550,7 @@ int32_t MapManager::InitializeView(MapView& view, const chartview::TMapViewIniti
 int32_t MapManager::AddDatabasesToView(MapView* view)
 {
     if (!view) return kInvalidArgument;
-    for (const TMapGeoDatabase& db : databases_) view->AddDatabase({db.name, {}, db.database, true, false, {}});
+    for (const TMapGeoDatabase& db : databases_) view->AddDatabase(ViewEntry(db));
     return 0;
 }
 

@@ -59,6 +59,9 @@ struct TMapGeoDatabase {
     // Its manual-update layer (kept alive here; the database answers manualUpdate() with it);
     // null when the layer could not be put on it.
     std::shared_ptr<ce::IManualUpdate> manualUpdate;
+    // The database's first chart data set is official data (HasDatasets), asked at opening; the
+    // views take it as their entry's first flag.
+    bool hasOfficialData = false;
 };
 
 // A chart engine product database ("Professional+", "World", "JeppesenPRIMAR", "ENC+", "CAES"):

@@ -562,8 +562,10 @@ public:
     void DrawDangerOutline(const struct ZoneDangerObjects& set, bool firstPass, QPainter& dc, uint32_t flags) const;
 
     // ---- North arrow and scale bar ----
-    void DrawNorthArrow(QPainter& dc, double rotationRad) const;
-    static void paintNorthArrow(QPainter& dc, double rotationRad, const QColor& colour);
+    // Drawn on the background draw thread, in the colour the frame's request took from the
+    // palette on the main thread (NorthArrowColour).
+    static void DrawNorthArrow(QPainter& dc, double rotationRad, const QColor& colour);
+    QColor NorthArrowColour() const;
     double GetScaleDistortion() const;
     // The bar in the window's bottom-left corner; its "at Centre" note in a font of 15 points
     // times the program's resolution factor (0.01 x [Monitor] ResFact).

@@ -210,7 +210,7 @@ void MapView::publish()
     r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
     r.aio = aioAttached_ && aioShown_;
     r.scheme = colourScheme_;
-    r.arrowColour = PaletteColour(kArrowColourToken);
+    r.arrowColour = NorthArrowColour();
     r.patternAnchor = scaleChangeCenter;  // as GetPatternOrigin left it
     r.boundary = boundaryObject;
     for (size_t i = 0; i < kBoundaryColourTokens.size(); ++i) r.boundaryColours[i] = PaletteColour(kBoundaryColourTokens[i]);
@@ -320,7 +320,7 @@ void MapView::BK_Execute(std::stop_token stop)
                 chart.arrowCorner = covered.topLeft();
                 try {
                     QPainter painter(&chart.chart);
-                    paintNorthArrow(painter, threadViewport.rotationRad(), request->arrowColour);
+                    DrawNorthArrow(painter, threadViewport.rotationRad(), request->arrowColour);
                 } catch (const std::exception& e) {
                     // The chart stays shown without its arrow.
                     traceArrow("BackgroundDraw", std::string("North Arrow Drawing exception: ") + e.what());
@@ -698,9 +698,9 @@ void MapView::PaintScene(QPainter& dc, const QImage& scene) const
 
 // ---- North arrow and highlight -----------------------------------------------------------------
 
-void MapView::DrawNorthArrow(QPainter& dc, double a) const { paintNorthArrow(dc, a, PaletteColour(kArrowColourToken)); }
+QColor MapView::NorthArrowColour() const { return PaletteColour(kArrowColourToken); }
 
-void MapView::paintNorthArrow(QPainter& dc, double a, const QColor& colour)
+void MapView::DrawNorthArrow(QPainter& dc, double a, const QColor& colour)
 {
     const QPoint s(int(kArrowOrigin + kArrowTail * std::sin(a)), int(kArrowOrigin + kArrowTail * std::cos(a)));
     auto at = [&](double length, double f) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chartview/MapView.h"
+#include "chartsupport/DataSetInfo.h"
 #include "outside/chartengine/view/ObjectFit.h"
 #include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Viewport.h"
@@ -593,8 +594,12 @@ HRESULT MapView::ShowDataset(const std::string& name, const ce::GeoId* id)
     });
     if (found != S_OK) return found;
     BeginUpdate();
-    if (set->record().info.compilationScale > 0) {
-        init_.scale = set->record().info.compilationScale;
+    // A data set that gives no compilation scale keeps the scale shown (a scale of 0 would leave
+    // no chart to draw).
+    int32_t compilationScale = 0;
+    if (chartsupport::GetObjectDatasetInfo(set.get(), &compilationScale, nullptr, nullptr) == S_OK &&
+        compilationScale > 0) {
+        init_.scale = compilationScale;
         scaleValue = init_.scale;
     }
     init_.center = GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};

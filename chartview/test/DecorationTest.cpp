@@ -22,7 +22,7 @@ TEST(NorthArrow, TipAndTailFollowTheRotation)
         img.fill(Qt::white);
         {
             QPainter p(&img);
-            view.DrawNorthArrow(p, rotation);
+            view.DrawNorthArrow(p, rotation, view.NorthArrowColour());
         }
         if (rotation == 0) {
             EXPECT_TRUE(coloured(img, QPoint(50, 20), arrow));  // tip at (50, 19)

@@ -51,7 +51,7 @@ TEST(PaletteIndexTable, TheViewsOwnDrawingsTakeTheirColoursThroughIt)
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        view.DrawNorthArrow(p, 0);
+        view.DrawNorthArrow(p, 0, view.NorthArrowColour());
     }
     EXPECT_EQ(img.pixel(50, 50) & 0xFFFFFF, ce::tokenColour(kRedToken, ce::kDayBright).rgb() & 0xFFFFFF);
 }
