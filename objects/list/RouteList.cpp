@@ -187,10 +187,9 @@ int RouteListColumns(const RouteSearch& search)
 std::vector<RouteListRow> RouteListRows(std::vector<Rselect_typ>& list, const RouteSearch& search)
 {
     const routefiles::TextTags wanted(search.field == kSearchTag ? search.text : std::string());
-    const QString needle = QString::fromStdString(search.text);
-    auto contains = [&](const std::string& haystack) {
-        return QString::fromStdString(haystack).contains(needle, Qt::CaseInsensitive);
-    };
+    // Compared as the store keeps the texts, letters folded to upper case.
+    const std::string needle = win::Utf8ToCp1252(search.text);
+    auto contains = [&](const std::string& haystack) { return FindTextNoCase(win::Utf8ToCp1252(haystack), needle) >= 0; };
     std::vector<RouteListRow> rows;
     for (size_t i = 0; i < list.size(); ++i) {
         Rselect_typ& e = list[i];

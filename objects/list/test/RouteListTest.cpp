@@ -153,6 +153,7 @@ TEST_F(RouteListTest, SearchesFilterRowsAndSetListIndexes)
     EXPECT_EQ(RouteListColumns({true, kSearchFrom, ""}), 2);
     EXPECT_EQ(RouteListColumns({true, kSearchName, ""}), 4);
     EXPECT_EQ(RouteListRows(list, {true, kSearchName, "o"}).size(), 2u);
+    EXPECT_EQ(RouteListRows(list, {true, kSearchName, "\xC3\x85"}).size(), 1u) << "a Latin letter in either case";
     EXPECT_EQ(RouteListRows(list, {true, kSearchTag, ""}).size(), 3u);  // an empty tag set matches all
 }
 
