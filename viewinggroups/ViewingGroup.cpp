@@ -139,7 +139,7 @@ bool TMapViewingGroup::SetVisible(int32_t groupNumber, bool deep, bool withAnces
         group.visible = true;
     if (withAncestors)
         for (auto it = path.rbegin() + 1; it != path.rend(); ++it) {
-            if (AnyDescendant(**it, false)) return false;
+            if ((*it)->HasHiddenGroup((*it)->number)) return false;
             (*it)->visible = true;
         }
     return true;
