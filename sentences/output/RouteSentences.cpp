@@ -46,6 +46,8 @@ std::string CrossTrackText(const OutputRoute& r) {
     return text;
 }
 
+// The socket lives on the main thread, which sends only while it is connected; the pause between
+// separate datagrams is kept here whatever its state, the output thread not knowing it.
 void SendRadar(const OutputSettings& s, std::string_view text) {
     if (OutputLinks* links = OutputLinksFor("SendRadar"))
         links->SendToRadarRouteSocket(RadarRouteDatagram(s.routeToRadarPort, text));
@@ -68,6 +70,8 @@ void TrackButtonRule(const OutputSettings& s, const OutputRoute& r) {
 void RadarRoute(CycleContext& cycle) {
     const OutputSettings& s = cycle.state.settings;
     const OutputRoute& r = cycle.state.route;
+    // From the waypoint before the to-waypoint; at the route's start (to-waypoint 0) from slot 0, as
+    // the route list starts.
     const int base = std::max(r.current - 1, 0);
     std::string group;
     for (int seq = 1; seq <= 6; ++seq) {
