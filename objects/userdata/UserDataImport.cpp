@@ -185,6 +185,9 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
             if (storedCrc == crc) {
                 char sentence[40];
                 std::snprintf(sentence, sizeof sentence, "$PZRVZ,8,%d\r\n", h.id);
+                // Only a route the partner station sent is acknowledged to it: a copy in from a
+                // file would otherwise tell the partner that a route of the same id arrived, and
+                // the partner would stop sending its own.
                 if (reception.inProgress) program_.SendToPartner(sentence);
                 if (h.id == core::PrimaryRoute.routeId && h.id != 0) result.code = CopyResultCode::kPrimaryRouteImported;
                 if (h.id == core::SecondaryRoute.routeId && h.id != 0) result.code = CopyResultCode::kSecondaryRouteImported;

@@ -46,7 +46,8 @@ bool MainWindowForQueryWindowOfForm::RouteStoredForward() const
 
 void MainWindowForQueryWindowOfForm::ReloadRoute(int32_t id)
 {
-    if (core::R_typ* route = PickedRoute(id)) ReloadFromStore(form_, *route);
+    // Loaded again the way it was loaded: a route shown Retour stays Retour.
+    if (core::R_typ* route = PickedRoute(id)) ReloadFromStore(form_, *route, RouteStoredForward());
     objects_.window.RequestChartRepaint();
 }
 

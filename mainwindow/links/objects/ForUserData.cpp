@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -111,6 +112,11 @@ void MainWindowForUserData::TakeImportedRoute(int32_t routeId)
 }
 
 std::filesystem::path MainWindowForRouteFiles::ProgramFolder() const { return win::ProgramFolder(); }
+
+bool MainWindowForRouteFiles::RouteStoredForward() const
+{
+    return form_.ChartClicks == nullptr || form_.ChartClicks->State.RouteForward;
+}
 
 routefiles::LstDefaults MainWindowForRouteFiles::LastRouteDefaults() const
 {

@@ -67,7 +67,8 @@ public:
     MainWindowForRouteFiles(TForm1& form, objects::UserDataCopy& copy) : form_(form), copy_(copy) {}
     std::filesystem::path ProgramFolder() const override;
     routefiles::LstDefaults LastRouteDefaults() const override;
-    bool RouteStoredForward() const override { return true; }
+    // The active route's waypoints follow their stored order (not loaded Retour).
+    bool RouteStoredForward() const override;
     void OpenTransferFtp() override;
     void SetRouteSnapshotPresent() override { routeSnapshotPresent = true; }
 

@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForObjectList.h"
@@ -25,8 +27,10 @@
 #include "mainwindow/test/MarkedRoute.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
+#include "outside/chartengine/geo/Units.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
+#include "mainwindow/routes/RouteBarSteps.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
@@ -293,6 +297,84 @@ TEST_F(UserDataStartupTest, CopyOutTakesTheFromDateAndTheRouteInHandOfTheDataTab
     const std::string shown = copyOut(true, "shown");
     EXPECT_NE(shown.find("\n1 route Old passage\n"), std::string::npos) << shown;
     active = core::R_typ{};
+}
+
+// A route loaded Retour: its waypoints run against their stored order, and its critical points
+// off the waypoints keep their stored leg and distance. The LST copy names them by the stored
+// order, and the object information window loads the route again Retour.
+class RetourRouteStartupTest : public UserDataStartupTest {
+protected:
+    void TearDown() override
+    {
+        if (form && form->ChartClicks) form->ChartClicks->State.RouteForward = true;
+        core::PrimaryRoute = core::R_typ{};
+        UserDataStartupTest::TearDown();
+    }
+};
+
+TEST_F(RetourRouteStartupTest, TheLstCopyWritesTheCriticalPointsOfTheStoredOrder)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_NE(userData, nullptr);
+    ASSERT_NE(form->ChartClicks, nullptr);
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::R_typ& route = core::PrimaryRoute;
+    route = core::R_typ{};
+    route.routeId = 7301;
+    std::strcpy(route.name, "Retour");
+    route.count = 3;
+    for (int i = 0; i < 3; ++i) {
+        route.waypoints[i].lat = ce::geo::deg2nrm(59.0 + i * 0.1);
+        route.waypoints[i].lon = ce::geo::deg2nrm(10.5);
+        route.waypoints[i].legDistance = 1.5;
+    }
+    // The critical point 0.4 NM along the stored first leg, stored on waypoint 1 as its leg.
+    core::WP_typ& extra = route.waypoints[core::kRouteExtraFirstSlot];
+    extra.xtd = 40;
+    extra.legSpeed = 1;
+    extra.number = 1;
+    extra.alarmType = 1;
+    extra.alarmValue = 5;
+    route.extraCount = 1;
+    const auto criticalLine = [&] {
+        EXPECT_TRUE(userData->routeFiles.ExportActiveRoutes(objects::LstRouteKind::kPrimary));
+        std::ifstream in(win::ProgramFolder() / "Data" / "PrimaryRoute.lst", std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("$PZRVP,10,")) return line;
+        return std::string();
+    };
+    EXPECT_EQ(criticalLine(), "$PZRVP,10,600,N,0100,E,40,0,1,0,L,T,5\r");
+    form->ChartClicks->State.RouteForward = false;
+    // Waypoint 3 - 1 = 2 of the stored order, trunc(1.5 NM x 100) - 40 along its leg.
+    EXPECT_EQ(criticalLine(), "$PZRVP,10,600,N,0100,E,110,0,2,0,L,T,5\r");
+}
+
+TEST_F(RetourRouteStartupTest, TheObjectInformationLoadsTheRouteAgainRetour)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->open);
+    ASSERT_NE(objects->window.queryWindow, nullptr);
+    ASSERT_NE(form->ChartClicks, nullptr);
+    const objects::IdRecord stored = test::StoreMarkedRoute(objects->store, 7302, "Retour", 59.0, 3);
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::R_typ& route = core::PrimaryRoute;
+    route = core::R_typ{};
+    route.routeId = stored.id;
+    form->ChartClicks->State.RouteForward = false;
+    ASSERT_TRUE(ReloadFromStore(*form, route, false));
+    ASSERT_EQ(route.count, 3);
+    const int32_t firstShown = route.waypoints[0].lat;
+    ASSERT_NE(firstShown, route.waypoints[2].lat);
+
+    // A critical point removed or added in the window empties the route, which is loaded again.
+    objects->window.queryWindow->window.ReloadRoute(stored.id);
+    ASSERT_EQ(route.count, 3);
+    EXPECT_EQ(route.waypoints[0].lat, firstShown) << "still Retour";
 }
 
 }  // namespace
