@@ -161,6 +161,26 @@ TEST_F(OwnShipSourcesTest, TheFixingSystemIsTheTalkerOfThePositionInUse)
     EXPECT_TRUE(form->findChild<QLabel*>("txGPS")->toolTip().contains("Non-continuous source"));
 }
 
+// COG/SOG 1 from OSD, which names the course's and the speed's reference apart: each reference
+// box shows its own.
+TEST_F(OwnShipSourcesTest, CourseAndSpeedShowTheirOwnReferences)
+{
+    sentences::ResetDecoder();
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    test::PositionFromRmcOnChannelOne(block);
+    block.sensor_id[2] = sentences::kKindCogOSD;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    WriteMainIni("[ShipData]\nconn_bow=20\ngps_bow1=20\n");
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    const std::string osd = sentences::WithNmeaChecksum("$RAOSD,90.0,A,85.0,B,10.0,W,,,N");
+    Sail([&](int) { return RmcOf("GP", kLat, kLon, 90.0) + osd; });
+    ASSERT_TRUE(Own().known);
+    EXPECT_EQ(Text("txCOGref"), "(btm)");
+    EXPECT_EQ(Text("txSOGref"), "(wtr)");
+}
+
 // Position from GGA and COG/SOG 1 from VTG, as the demo installation has them: while both keep
 // coming, COG/SOG 1 stays available and its loss is never reported.
 TEST_F(OwnShipSourcesTest, CourseAndSpeedFromVtgKeepTheirSensorAlive)
