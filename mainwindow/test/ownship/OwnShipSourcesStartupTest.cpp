@@ -26,6 +26,7 @@
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
@@ -176,6 +177,7 @@ TEST_F(OwnShipSourcesTest, CourseAndSpeedShowTheirOwnReferences)
     ASSERT_TRUE(Own().known);
     EXPECT_EQ(Text("txCOGref"), "(btm)");
     EXPECT_EQ(Text("txSOGref"), "(wtr)");
+    test::KeepDayAndNight(*form->findChild<QLabel*>("txSOGref")->parentWidget(), "OwnShipReferences");
 }
 
 // Position from GGA and COG/SOG 1 from VTG, as the demo installation has them: while both keep
