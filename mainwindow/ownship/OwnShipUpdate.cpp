@@ -360,14 +360,21 @@ void OwnShipUpdate::ShowPanel()
 
     // Without a sensor's course the course is the reckoned one, unless own ship has no position
     // at all (the start position is no fix): then nothing names its reference.
+    // COG and SOG each name their own reference (OSD gives them apart).
     const int course = state_.course.source;
-    const char letter = course == kSourceSensor1 || course == kSourceSensor2
-                            ? sentences::PositionSensors[static_cast<size_t>(course)].courseReference
-                            : state_.fixingSystem != kFixNone ? 'X' : ' ';
+    const bool sensorCourse = course == kSourceSensor1 || course == kSourceSensor2;
+    const auto letterOf = [&](char sensorLetter) {
+        return sensorCourse ? sensorLetter : state_.fixingSystem != kFixNone ? 'X' : ' ';
+    };
+    const sentences::PositionSensor* sensorOfCourse =
+        sensorCourse ? &sentences::PositionSensors[static_cast<size_t>(course)] : nullptr;
+    const ReferenceText* courseReference = FindReference(letterOf(sensorOfCourse ? sensorOfCourse->courseReference : ' '));
+    const ReferenceText* speedReference = FindReference(letterOf(sensorOfCourse ? sensorOfCourse->speedReference : ' '));
     const bool secondInUse = core::SensorTimeouts[sentences::kTimeoutCogSog1] == -1 && Valid(sentences::kTimeoutCogSog2);
-    const ReferenceText* reference = FindReference(letter);
-    display_.ShowOwnShipText(OwnShipText::CourseReference, secondInUse ? "2" : reference ? reference->course : "---");
-    display_.ShowOwnShipText(OwnShipText::SpeedReference, secondInUse ? "2" : reference ? reference->speed : "---");
+    display_.ShowOwnShipText(OwnShipText::CourseReference,
+                             secondInUse ? "2" : courseReference ? courseReference->course : "---");
+    display_.ShowOwnShipText(OwnShipText::SpeedReference,
+                             secondInUse ? "2" : speedReference ? speedReference->speed : "---");
 
     if (Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2))
         std::snprintf(text, sizeof text, "%05.1f \xC2\xB0", core::ShownBearingDeg(state_.headingDeg));

@@ -112,11 +112,13 @@ void TForm1::iTimers1Timer5(QObject*)
         const std::optional<int> mainLeft =
             mainPanel != nullptr && mainPanel->isVisible() ? std::optional<int>(ScreenRect(*mainPanel).left()) : std::nullopt;
         for (const FindWindow find : kParkableWindows) {
+            // A parked window has its top corrected also while it is hidden, so that it opens
+            // below the tool bar.
             QWidget* window = find();
-            if (window == nullptr || !window->isVisible()) continue;
+            if (window == nullptr) continue;
             const QRect outer = window->frameGeometry();
             if (outer.left() <= 0) Place(*window, loop::KeepParkedForm(outer, map));
-            else Place(*window, loop::KeepFormInMapArea(outer, map, mainLeft));
+            else if (window->isVisible()) Place(*window, loop::KeepFormInMapArea(outer, map, mainLeft));
         }
         for (const FindWindow find : kFloatingWindows) {
             QWidget* window = find();

@@ -72,10 +72,10 @@ void ChartLegendWindows::btnLegendClick()
 
 void ChartLegendWindows::btnChartMoreClick()
 {
-    // While the chart loading window shows, the button does not open the window.
+    // While the chart loading window shows, the button neither opens nor closes the window.
     const chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(form_);
     const bool loadingShown = loading != nullptr && loading->isVisible();
-    if (core::CurrentChartEngineVersion() < kFirstEngineWithViewGroups || (loadingShown && !viewGroups->isVisible())) {
+    if (core::CurrentChartEngineVersion() < kFirstEngineWithViewGroups || loadingShown) {
         btnChartMore->setChecked(false);
         return;
     }

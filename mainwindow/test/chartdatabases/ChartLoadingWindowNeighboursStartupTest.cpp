@@ -97,6 +97,12 @@ TEST_F(ChartLoadingWindowNeighboursTest, ShowingItHidesTheQueryAndReportWindowsA
     more->click();
     EXPECT_FALSE(viewGroups->isVisible());
     EXPECT_FALSE(more->isChecked());
+    // Nor does it close them: it stays up.
+    viewGroups->show();
+    more->click();
+    EXPECT_TRUE(viewGroups->isVisible());
+    EXPECT_FALSE(more->isChecked());
+    viewGroups->hide();
 
     // The chart windows hidden together with the loading window.
     SupplementaryWindow* layers = SupplementaryWindowOf(*form);

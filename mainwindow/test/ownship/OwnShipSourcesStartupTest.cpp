@@ -26,6 +26,7 @@
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
@@ -106,18 +107,23 @@ protected:
     }
     // Position 1 from GGA (9 satellites, HDOP 0.9) and COG/SOG 1 from VTG on channel 1, 25 seconds
     // of passes.
-    void SailOnGgaAndVtg()
+    // Position 1 and COG/SOG 1 on channel 1 of the kinds given, with `mainIni`.
+    void StartOnChannelOne(int positionKind, int courseKind, const std::string& mainIni)
     {
         sentences::ResetDecoder();
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         test::PositionFromRmcOnChannelOne(block);
-        block.sensor_id[0] = sentences::kKindGGA;
-        block.sensor_id[2] = sentences::kKindVTG;
+        block.sensor_id[0] = uint8_t(positionKind);
+        block.sensor_id[2] = uint8_t(courseKind);
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        WriteMainIni("[Setup]\nalarm_legacy_mode=1\n");
+        WriteMainIni(mainIni);
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
+    }
+    void SailOnGgaAndVtg()
+    {
+        StartOnChannelOne(sentences::kKindGGA, sentences::kKindVTG, "[Setup]\nalarm_legacy_mode=1\n");
         const std::string gga = sentences::WithNmeaChecksum("$GPGGA,120000.00,4500.000,N,01000.000,E,1,09,0.9,10.0,M,40.0,M,,");
         const std::string vtg = sentences::WithNmeaChecksum("$GPVTG,123.4,T,,M,12.5,N,23.1,K,A");
         for (int second = 0; second < 25; ++second) {
@@ -159,6 +165,19 @@ TEST_F(OwnShipSourcesTest, TheFixingSystemIsTheTalkerOfThePositionInUse)
     EXPECT_EQ(Text("txSats"), "");
     EXPECT_FALSE(Own().continuousSource);
     EXPECT_TRUE(form->findChild<QLabel*>("txGPS")->toolTip().contains("Non-continuous source"));
+}
+
+// COG/SOG 1 from OSD, which names the course's and the speed's reference apart: each reference
+// box shows its own.
+TEST_F(OwnShipSourcesTest, CourseAndSpeedShowTheirOwnReferences)
+{
+    StartOnChannelOne(sentences::kKindRMC, sentences::kKindCogOSD, "[ShipData]\nconn_bow=20\ngps_bow1=20\n");
+    const std::string osd = sentences::WithNmeaChecksum("$RAOSD,90.0,A,85.0,B,10.0,W,,,N");
+    Sail([&](int) { return RmcOf("GP", kLat, kLon, 90.0) + osd; });
+    ASSERT_TRUE(Own().known);
+    EXPECT_EQ(Text("txCOGref"), "(btm)");
+    EXPECT_EQ(Text("txSOGref"), "(wtr)");
+    test::KeepDayAndNight(*form->findChild<QLabel*>("txSOGref")->parentWidget(), "OwnShipReferences");
 }
 
 // Position from GGA and COG/SOG 1 from VTG, as the demo installation has them: while both keep

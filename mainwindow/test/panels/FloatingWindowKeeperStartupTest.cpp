@@ -144,6 +144,10 @@ TEST_F(FloatingWindowKeeperTest, AParkedTargetWindowHasOnlyItsTopCorrected)
     form.iTimers1Timer5(nullptr);
     EXPECT_EQ(targetWindow.frameGeometry().topLeft(), QPoint(-5, map.top()));
     targetWindow.hide();
+    // Closed while parked above the chart area, it opens below the tool bar again.
+    targetWindow.move(-5, map.top() - 20);
+    form.iTimers1Timer5(nullptr);
+    EXPECT_EQ(targetWindow.frameGeometry().topLeft(), QPoint(-5, map.top()));
 }
 
 // The NAVTEX window places itself along the bottom of the main window when it opens; the pass

@@ -139,6 +139,8 @@ TEST_F(FrameTest, WithoutChecksumOnlyTheListedSourcesPassWhileTrackControlIsOn) 
         Configure(29, c.onAutopilotPort ? 0 : 5);
         DecodeSentences(0, -1, c.sentence);
         EXPECT_EQ(seen.size(), c.decoded ? 1u : 0u) << c.sentence << " type " << c.autopilotType;
+        // Its raw text is the whole sentence: none of its last characters is a checksum.
+        if (c.decoded && !seen.empty()) EXPECT_EQ(seen[0].raw, c.sentence.substr(0, c.sentence.size() - 2));
     }
 }
 
