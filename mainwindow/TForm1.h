@@ -877,7 +877,7 @@ public:
     void ServerSocket3ClientRead(net::WSocketClient& client);
     void ServerSocket3ClientError(int error, const std::string& message);
     std::unique_ptr<net::WSocketServer> ServerSocket3;
-    std::optional<int32_t> RemoteSchemeAsked;  // the scheme a client asked the third view to draw in
+    int32_t RemoteSchemeAsked = 0;  // the scheme a client asked the third view to draw in: 0 day, 1 dusk, 2 night
     QSize RemotePictureSize;         // the chart picture's size a client asked for
     // A client's chart request changed the third view: its picture goes out once the third
     // view shows a scene drawn after the change, never one begun before it.
@@ -1137,6 +1137,9 @@ public:
     // The minute's share: the wind panel is written afresh, and a change of official chart
     // coverage at own ship gives the overview's danger check its new parameters.
     void RefreshDisplayEachMinute();
+    // The minute's past-track points of the targets, while targets reported since the last
+    // minute; a point of a target with a trail goes into the chart image at once.
+    void TakeTargetPastTrackPoints(int minuteOfHour);
     // Step 22: before own ship is known the sensors' own course, speed, heading and water speed
     // are shown; a heading or water speed whose age ran out in this second is shown as lost.
     // The ages are those before this second's count-down.

@@ -122,12 +122,17 @@ void TForm1::ServerSocket3ClientRead(net::WSocketClient& client)
     char piece[kReadPiece];
     for (int n; int(read.size()) < kMaxRead && (n = client.Receive(piece, sizeof piece)) > 0;) read.append(piece, size_t(n));
     if (read.empty()) return;
-    // A read that is no request, or far longer than any, is not from a station or viewer: the
-    // client is dropped rather than read on.
-    const std::optional<sentences::RemoteViewRequest> request = sentences::ParseRemoteViewRead(read);
-    if (!request || int(read.size()) >= kMaxRead) {
-        win::LogError(kWhere, "client " + client.PeerAddr() + " sent no request: connection closed");
+    // A read far longer than any request is not from a station or viewer: the client is dropped
+    // rather than read on. A read that does not begin as a request is passed over; the
+    // connection serves the next one.
+    if (int(read.size()) >= kMaxRead) {
+        win::LogError(kWhere, "client " + client.PeerAddr() + " sent more than a request: connection closed");
         client.Close();
+        return;
+    }
+    const std::optional<sentences::RemoteViewRequest> request = sentences::ParseRemoteViewRead(read);
+    if (!request) {
+        win::Trace(kWhere, "client " + client.PeerAddr() + " sent a read that is no request: passed over");
         return;
     }
 
@@ -189,10 +194,11 @@ void TForm1::DrawRemoteChartPicture(const sentences::RemoteViewRequest& request)
     }
     chartview::MapView& view = *ThirdView;
     view.BeginUpdate();
-    // The client's colour scheme is the third view's own: the operator's views keep theirs.
+    // The client's colour scheme is the third view's own: the operator's views keep theirs. A
+    // client that never chose one gets day pictures.
     const auto schemeStep = [&] {
-        if (RemoteSchemeAsked && chartview::ChartSchemeOfDaylightMode(*RemoteSchemeAsked) != view.colourScheme())
-            view.SetOwnDaylightMode(*RemoteSchemeAsked);
+        if (chartview::ChartSchemeOfDaylightMode(RemoteSchemeAsked) != view.colourScheme())
+            view.SetOwnDaylightMode(RemoteSchemeAsked);
     };
     switch (request.command) {
     case C::Centre: {

@@ -188,6 +188,17 @@ void TForm1::LostSensorActions(unsigned expired)
     }
 }
 
+void TForm1::TakeTargetPastTrackPoints(int minuteOfHour)
+{
+    // The past tracks grow only while targets report.
+    if (!sentences::TakeTargetDataArrived()) return;
+    const int trailPoints = sentences::TakeTargetHistoryPoints(minuteOfHour, static_cast<int32_t>(core::PcClockTime),
+                                                               core::SettingsBlock.ais_track_del);
+    // The chart image is made again with the trails, so that the new dots show before the
+    // chart itself is next drawn.
+    if (trailPoints > 0) loop::RequestOverlayRepaint();
+}
+
 void TForm1::OnceASecond()
 {
     MainLoopParts& parts = *mainLoop_;
@@ -310,10 +321,7 @@ void TForm1::OnceASecond()
     // sensor check, the watchdog and the chart usage ring.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
-        // The past tracks grow only while targets report.
-        if (sentences::TakeTargetDataArrived())
-            sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime),
-                                               core::SettingsBlock.ais_track_del);
+        TakeTargetPastTrackPoints(now.tm_min);
         // While the replay is on, the clocks show the replayed minute.
         if (replay == nullptr || !replay->ReplayOn())
             ShowClockMinute(*this, now);

@@ -59,7 +59,6 @@ char StatusByAge(const Arpa_typ& t) {
 }
 
 void MoveSimulated(Arpa_typ& t, int32_t nowSeconds) {
-    if (t.Sog >= kNotAvailable || t.Cog >= kNotAvailable) return;
     const double hours = (nowSeconds - t.TrackTime[kTrackHistoryPoints]) / 3600.0;
     const ce::GeoPoint start = t.TrackGeo[kTrackHistoryPoints];
     ce::GeoPoint position = start;
@@ -70,8 +69,9 @@ void MoveSimulated(Arpa_typ& t, int32_t nowSeconds) {
 
 }  // namespace
 
-void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalMinutes) {
+int TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalMinutes) {
     TargetLinks& links = ConnectedTargetLinks();
+    int trailPoints = 0;
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;
@@ -87,6 +87,7 @@ void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalM
         t.TrackCog[i] = static_cast<int16_t>(t.Cog >= kNotAvailable ? 0 : std::lround(t.Cog * 10.0f));
         t.TrackSog[i] = static_cast<int16_t>(t.Sog >= kNotAvailable ? 0 : std::lround(t.Sog * 10.0f));
         t.TrackTime[i] = nowSeconds;
+        if (t.TrailRequest != 0) ++trailPoints;
         if (t.TrackCount < kTrackHistoryPoints - 1) {
             ++t.TrackCount;
             continue;
@@ -101,6 +102,7 @@ void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalM
             t.TrackTime[k] = t.TrackTime[k + 1];
         }
     }
+    return trailPoints;
 }
 
 void DeadReckonTargets() {
@@ -129,6 +131,9 @@ void AgeTargets(int32_t nowSeconds, double lostRangeNm) {
         if (t.Age < 0) t.Age = 0;
         ++t.Age;
         if (t.Kind == kKindSimulated) {
+            // A simulated target that moves is given up after two days; one without course or
+            // speed stays where it was put until the operator removes it.
+            if (t.Sog >= kNotAvailable || t.Cog >= kNotAvailable) continue;
             if (t.Age > kSimulatedLifetimeSeconds) {
                 FreeTargetSlot(s);
                 t.Dynamic.Mmsi = 0;

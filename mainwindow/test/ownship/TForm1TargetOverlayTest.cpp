@@ -118,6 +118,18 @@ protected:
         ASSERT_TRUE(taken()) << "own ship's position was not taken";
     }
 
+    // Started with own ship at the chart's centre, AIS targets shown with trails of four dots,
+    // and AIS sentences taken from every input.
+    void StartWithAisTrails()
+    {
+        StartUp();
+        OwnShipAt(centre);
+        form->AisBtn->setChecked(true);
+        form->OwnShipDataReady = true;
+        sentences::TrailSettings = {.TrailDots = 4, .AisTrails = 1};
+        core::IniGlobals.ais_multiport_input = true;
+    }
+
     std::unique_ptr<TForm1> form;
     std::shared_ptr<ce::Database> db;
     ce::GeoPoint centre{};
@@ -180,12 +192,7 @@ TEST_F(TForm1TargetOverlayTest, AisVesselsFromTheDecoderAreDrawnAtTheirPositions
 // vessels, as a trail control would.
 TEST_F(TForm1TargetOverlayTest, RequestedTargetTrailsAreDrawnIntoTheChartImageByDayAndNight)
 {
-    StartUp();
-    OwnShipAt(centre);
-    form->AisBtn->setChecked(true);
-    form->OwnShipDataReady = true;
-    sentences::TrailSettings = {.TrailDots = 4, .AisTrails = 1};
-    core::IniGlobals.ais_multiport_input = true;
+    StartWithAisTrails();
     constexpr int kVessels = 3, kPast = 6;
     std::array<ce::GeoPoint, kVessels> at{};
     for (int i = 0; i < kVessels; ++i) {
@@ -265,6 +272,44 @@ TEST_F(TForm1TargetOverlayTest, RequestedTargetTrailsAreDrawnIntoTheChartImageBy
     form->Arpa1Btn->setChecked(true);
     form->RepaintChart();
     EXPECT_EQ(radar.TrailCount, 4);
+}
+
+// The minute's past-track point of a target with a trail is in the chart image by the next
+// pass of the main loop, though the chart itself is not drawn again.
+TEST_F(TForm1TargetOverlayTest, ANewTrailPointShowsWithoutAChartRedraw)
+{
+    StartWithAisTrails();
+    core::SettingsBlock.ais_track_del = 0;
+    ce::GeoPoint at{};
+    ce::geo::DirPosComputation(centre, at, 0.5, 0.5);
+    const std::string payload = sentences::test::PositionReport(244100001, ce::geo::nrm2deg(at.lon), ce::geo::nrm2deg(at.lat), 0, 0, 90, 60, 900);
+    sentences::DecodeSentences(0, -1, sentences::WithNmeaChecksum("!AIVDM,1,1,,A," + payload + ",0"));
+    sentences::Arpa_typ* vessel = nullptr;
+    for (sentences::Arpa_typ& t : sentences::TargetTable)
+        if (t.Number != -1) vessel = &t;
+    ASSERT_NE(vessel, nullptr);
+    // Two past positions to the west, the last at minute 10.
+    constexpr int kPast = 2;
+    vessel->TrackCount = kPast;
+    vessel->TrackMinute = 10;
+    for (int p = 0; p < kPast; ++p) ce::geo::DirPosComputation(vessel->Pos, vessel->TrackGeo[size_t(p)], 1.5 * M_PI, 0.03 * (kPast - p));
+    vessel->TrailRequest = 1;
+    ASSERT_TRUE(test::ChooseScheme(*form, *harness, core::kSchemeDay));
+    form->iTimers1Timer1(nullptr);  // the redraw the scheme asked for
+    const QRgb trail = overlay::ToQColor(overlay::PaletteOfScheme(ce::kDayBright).ARPAT).rgb();
+    const auto dotAt = [&](const QImage& chart, const ce::GeoPoint& p) {
+        QPoint px;
+        EXPECT_TRUE(harness->view.GeoToScreen(p, px));
+        return chart.pixel(px - QPoint(1, 1)) == trail;
+    };
+    const ce::GeoPoint now = vessel->Pos;
+    ASSERT_FALSE(dotAt(form->OverlayPainter_->ChartImage(), now));
+
+    form->TakeTargetPastTrackPoints(12);
+    ASSERT_EQ(vessel->TrackCount, kPast + 1);
+    form->iTimers1Timer1(nullptr);
+    EXPECT_TRUE(dotAt(form->OverlayPainter_->ChartImage(), vessel->TrackGeo[kPast])) << "the minute's point";
+    EXPECT_TRUE(dotAt(form->OverlayPainter_->ChartImage(), vessel->TrackGeo[1]));
 }
 
 TEST_F(TForm1TargetOverlayTest, TheOverviewShowsOwnShipAndTheMainViewFollowsOwnShipWithAutoDown)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -126,12 +127,27 @@ TEST_F(RemoteViewServerTest, CentreRequestsMoveTheThirdView)
     EXPECT_EQ(form.ThirdView->center().lon, form.MainView->center().lon);
     EXPECT_FALSE(ReadToTheEnd(form).isEmpty());
 
-    // A read that does not begin with the tag is ignored, even with a request further on, and
-    // its client closed.
+    // A read that does not begin with the tag is ignored, even with a request further on; the
+    // connection serves the next request.
     Connect();
     Send("hello $PZRVQ,2,2,10,0.0,N,10,0.0,E\r\n");
     EXPECT_EQ(form.ThirdView->center().lat, form.MainView->center().lat);
-    EXPECT_TRUE(ReadToTheEnd(form).isEmpty());
+    ASSERT_EQ(client.state(), QAbstractSocket::ConnectedState);
+    Send("$PZRVQ,2,2,20,0.0,N,10,0.0,E\r\n");
+    EXPECT_NEAR(ce::geo::nrm2deg(form.ThirdView->center().lat), 20.0, 1e-5);
+    EXPECT_FALSE(ReadToTheEnd(form).isEmpty()) << "the chart picture";
+}
+
+TEST_F(RemoteViewServerTest, AClientThatChoseNoSchemeGetsDayPictures)
+{
+    TForm1 form;
+    StartUp(form, true);
+    form.Daylight->setCurrentIndex(core::kSchemeNight);
+    form.DaylightChange(form.Daylight);
+    ASSERT_EQ(form.MainView->colourScheme(), ce::kNight);
+    Send("$PZRVQ,2,2,59,30.0,S,10,30.0,W\r\n");
+    EXPECT_EQ(form.ThirdView->colourScheme(), ce::kDayBright);
+    EXPECT_EQ(form.MainView->colourScheme(), ce::kNight) << "the operator's chart keeps the night";
 }
 
 TEST_F(RemoteViewServerTest, RouteAcknowledgementsOnlyFromThePartnerWhileReplicating)
@@ -171,10 +187,14 @@ TEST_F(RemoteViewServerTest, GarbageAndSilentClientsAreDroppedWhileTheOthersAreS
     TForm1 form;
     form.ServerSocket3->ClientIdleTimeoutMs = 600;
     StartUp(form);
+    // A client that sends what is no request is passed over and then goes as a silent one does
+    // (and so does the station's own client meanwhile: it connects again).
     QTcpSocket garbage;
     garbage.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
     garbage.write("GET / HTTP/1.1\r\nHost: station\r\n\r\n");
     EXPECT_TRUE(WaitFor([&] { return garbage.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return form.ServerSocket3->ClientCount() == 0; }, 3000));
+    Connect();
 
     QTcpSocket silent;
     silent.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());

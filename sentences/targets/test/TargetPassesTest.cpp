@@ -160,6 +160,29 @@ TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
     EXPECT_EQ(+t.Number, 7);
     AgeTargets(401, kLostRangeNm);
     EXPECT_EQ(+t.Number, -1);
+
+    // One without a speed (or a course) stays where it was put, however old.
+    for (const bool withCourse : {false, true}) {
+        Arpa_typ& still = Put(1, 8, kKindSimulated, 0);
+        still.Cog = withCourse ? 45.0f : kNotAvailable;
+        still.Pos = ce::geo::toGeoPoint(11.0, 55.0);
+        still.Age = 172900;
+        AgeTargets(500, kLostRangeNm);
+        EXPECT_EQ(+still.Number, 8) << withCourse;
+        EXPECT_EQ(ce::GeoPoint(still.Pos), ce::geo::toGeoPoint(11.0, 55.0));
+    }
+}
+
+TEST_F(TargetPassesTest, HistoryPointsOfTrailedTargetsAreCounted) {
+    Arpa_typ& trailed = Put(0, 1001, kKindRadar, 0);
+    Put(1, 1002, kKindRadar, 0);
+    trailed.TrailRequest = 1;
+    EXPECT_EQ(TakeTargetHistoryPoints(10, 1000, 1), 1);
+    EXPECT_EQ(TakeTargetHistoryPoints(11, 1060, 1), 0);  // not due: no new dot
+    EXPECT_EQ(TakeTargetHistoryPoints(12, 1120, 1), 1);
+    trailed.TrailRequest = 0;
+    EXPECT_EQ(TakeTargetHistoryPoints(14, 1240, 1), 0);
+    EXPECT_EQ(+trailed.TrackCount, 3);
 }
 
 TEST_F(TargetPassesTest, DeadReckoning) {
