@@ -16,6 +16,7 @@
 
 #include "overlay/PlainImage.h"
 #include "overlay/PlainLines.h"
+#include "core/helpers/Geometry.h"
 #include "core/helpers/TextLayouts.h"
 #include "overlay/targets/PenCache.h"
 
@@ -133,22 +134,23 @@ void WriteDashes(QImage& image, QRgb pixel, QPoint start, QPoint end, const Dash
     }
 }
 
-// The crossing of segment a-b with the first of the given rectangle edges it crosses.
+// The crossing of segment a-b with the first of the given rectangle edges it crosses, by the
+// shared segment intersection.
 enum Edge { kTop, kRight, kBottom, kLeft };
 std::optional<QPoint> EdgeCrossing(QPoint a, QPoint b, const QRect& area, const std::array<Edge, 4>& order)
 {
     const int l = area.left(), t = area.top(), r = area.left() + area.width(), btm = area.top() + area.height();
     for (Edge edge : order) {
-        QPointF p1, p2;
+        QPoint p1, p2;
         switch (edge) {
-            case kTop: p1 = QPointF(l, t), p2 = QPointF(r, t); break;
-            case kRight: p1 = QPointF(r, t), p2 = QPointF(r, btm); break;
-            case kBottom: p1 = QPointF(l, btm), p2 = QPointF(r, btm); break;
-            case kLeft: p1 = QPointF(l, t), p2 = QPointF(l, btm); break;
+            case kTop: p1 = QPoint(l, t), p2 = QPoint(r, t); break;
+            case kRight: p1 = QPoint(r, t), p2 = QPoint(r, btm); break;
+            case kBottom: p1 = QPoint(l, btm), p2 = QPoint(r, btm); break;
+            case kLeft: p1 = QPoint(l, t), p2 = QPoint(l, btm); break;
         }
-        const QLineF leg(a, b), side(p1, p2);
-        QPointF at;
-        if (leg.intersects(side, &at) == QLineF::BoundedIntersection) return QPoint(int(at.x()), int(at.y()));
+        core::PixelPoint at;
+        if (core::IntersectSegments(a.x(), a.y(), b.x(), b.y(), p1.x(), p1.y(), p2.x(), p2.y(), &at) == core::kSegmentsCross)
+            return QPoint(at.x, at.y);
     }
     return std::nullopt;
 }

@@ -114,21 +114,24 @@ bool ChartClicks::TargetClick(QPoint at)
     const std::vector<TargetOnChart> targets = window_.TargetsOnChart();
     const int32_t first = TargetPickedAt(targets, at, kNoTarget, pickable);
     if (first < 0) return false;
-    // The camera's target clicked: the camera lets it go and the marker is in hand again.
-    if (first == window_.CameraTarget()) {
-        window_.SetCameraTarget(kNoTarget);
-        window_.ClearCameraTargetTexts();
-        window_.HoldCameraMarker(true);
-        return true;
-    }
+    const int32_t camera = window_.CameraTarget();
     // The marker in hand: the camera takes the target.
-    if (window_.CameraMarkerHeld()) {
+    if (first != camera && window_.CameraMarkerHeld()) {
         window_.SetCameraTarget(first);
         window_.HoldCameraMarker(false);
         window_.SelectAndShowTarget(first);
         return true;
     }
-    window_.SelectAndShowTarget(TargetPickedAt(targets, at, window_.SelectedTarget(), pickable));
+    // The click steps past the selected target to the next one there. The camera's target met
+    // first is let go, and the marker is in hand again.
+    const int32_t picked = first == camera ? first : TargetPickedAt(targets, at, window_.SelectedTarget(), pickable);
+    if (picked == camera) {
+        window_.SetCameraTarget(kNoTarget);
+        window_.ClearCameraTargetTexts();
+        window_.HoldCameraMarker(true);
+        return true;
+    }
+    window_.SelectAndShowTarget(picked);
     return true;
 }
 

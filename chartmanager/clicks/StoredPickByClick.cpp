@@ -48,6 +48,9 @@ bool ChartClicks::PickStoredObject()
             take(kStoredLine, objects_.WalkStoredObjects(kStoredLine, StoreWalk::Pick, s.CursorPoint));
         if (!hit.hit && window_.ToolDown(ToolButton::Track))
             take(kStoredTrack, objects_.WalkStoredObjects(kStoredTrack, StoreWalk::Pick, s.CursorPoint));
+        // The second point of the two-click tools is the click, unless it lay on a route's
+        // waypoint.
+        if (!(hit.hit && kind == kStoredRoute && hit.point >= 0)) s.SecondPointGeo = s.CursorGeo;
         if (hit.hit) {
             s.LastPickedId = hit.id;
             // A route's waypoint or leg start, a track's point; 0 for the rest.

@@ -206,6 +206,14 @@ void OwnShipUpdate::SelectSources(bool replay)
     }
 }
 
+int OwnShipUpdate::PositionQuality() const
+{
+    const int source = state_.position.source;
+    if (source == kSourceSensor1 || source == kSourceSensor2)
+        return sentences::PositionSensors[static_cast<size_t>(source)].quality;
+    return source == kSourceEmergency ? emergency_.EmergencyQuality() : 0;
+}
+
 // The position of a source's record (sensor 1 or 2, the dead reckoning or the emergency position).
 ChartPosition OwnShipUpdate::SourcePosition(int source) const
 {

@@ -167,6 +167,9 @@ public:
     double SpeedOverGroundKnots() const override { return state_.speedKnots; }
 
     const OwnShipState& State() const { return state_; }
+    // The fix quality of the position in use (0 none, 1 GPS, 2 DGPS, ...): the position
+    // sensor's or the GNSS monitor's; 0 under dead reckoning or without a source.
+    int PositionQuality() const;
     void Reset() { state_ = OwnShipState{}; }
     // Own ship's start position (degrees), not a fix: see OwnShipState::startPositionHeld.
     void TakeStartPosition(double latitudeDeg, double longitudeDeg);

@@ -202,6 +202,32 @@ TEST_F(DefaultClicks, TheCameraMarkerIsPickedUpMovedGivenATargetAndDropped)
     pressFinds(window.cameraMarker, {"show own ship"});
 }
 
+// Two targets under the pointer, the selected one first: the click goes on to the other, and
+// when that is the camera's target the camera lets it go rather than the window showing it.
+TEST_F(DefaultClicks, TheCameraTargetBehindTheSelectedTargetIsLetGo)
+{
+    const QPoint at(300, 200);
+    window.targets = {{3, 211000003, 4, at}, {8, 211000008, 4, at + QPoint(2, 2)}};
+    window.down = {ToolButton::Ais};
+    window.cameraOn = true;
+    window.selectedTarget = 3;
+    window.cameraTarget = 8;
+
+    Press(at);
+    EXPECT_EQ(window.cameraTarget, -1);
+    EXPECT_TRUE(window.Was("camera marker held"));
+    EXPECT_TRUE(window.Was("camera texts cleared"));
+    EXPECT_FALSE(window.Was("show target 8")) << "the click let the camera's target go";
+    EXPECT_EQ(window.selectedTarget, 3);
+
+    window.calls.clear();
+    window.cameraTarget = 5;  // the camera on another target: the click steps on to target 8
+    window.cameraMarkerHeld = false;
+    Press(at);
+    EXPECT_TRUE(window.Was("show target 8"));
+    EXPECT_EQ(window.cameraTarget, 5);
+}
+
 TEST_F(DefaultClicks, AtTheSmallestScalesTheOpenNavtexWindowKeepsItsChoice)
 {
     const QPoint at(300, 200);

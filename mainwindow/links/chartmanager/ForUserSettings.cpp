@@ -46,6 +46,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "navtools/navtex/TNavtexDlg.h"
 #include "objects/windows/TQueryDlg.h"
@@ -57,6 +58,7 @@
 #include "platform/win/Trace.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisObjectSelDlg.h"
 #include "targets/TargetSelection.h"
@@ -312,13 +314,8 @@ const std::unordered_map<std::string_view, Apply>& Controls()
     return table;
 }
 
-// The fix quality of the position source in use.
-int OwnPositionQuality(const TForm1& form)
-{
-    const int source = core::PrimaryPositionSource;
-    if (source < 0 || source >= int(form.PositionSources.size())) return 0;
-    return form.PositionSources[size_t(source)].fixQuality;
-}
+// The fix quality of the position in use.
+int OwnPositionQuality(TForm1& form) { return form.MainLoopWork().ownShip.PositionQuality(); }
 
 }  // namespace
 
@@ -513,7 +510,7 @@ void MainWindowForUserSettings::RunDefaultStep(chartmanager::DefaultStep step)
         in.shipPosSwap = core::SettingsBlock.ship_pos_swap != 0;
         for (int i : {0, 1}) {
             in.timeout[size_t(i)] = core::SensorTimeouts[size_t(sentences::kTimeoutPosition1 + i)];
-            in.status[size_t(i)] = form_.PositionSources[size_t(i)].fixQuality;
+            in.status[size_t(i)] = sentences::PositionSensors[size_t(i)].quality;
         }
         core::PrimaryPositionSource = chartmanager::DefaultPositionSource(in);
         break;

@@ -235,7 +235,7 @@ std::optional<ce::GeoPoint> MarCalcOfWindow::LastSensorPosition() const
 {
     for (const int sensor : {kPositionSensor1, kPositionSensor2}) {
         const int timeout = sensor == kPositionSensor1 ? sentences::kTimeoutPosition1 : sentences::kTimeoutPosition2;
-        if (core::SensorTimeouts[size_t(timeout)] >= 0) return form_.PositionSources[size_t(sensor)].lastReceived;
+        if (core::SensorTimeouts[size_t(timeout)] >= 0) return sentences::PositionSensors[size_t(sensor)].previousPosition;
     }
     return std::nullopt;
 }

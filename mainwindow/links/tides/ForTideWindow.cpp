@@ -96,7 +96,8 @@ void TideWindowOfWindow::ShowSelected(const std::string& number)
 {
     if (!window_->SelectStation(number)) {
         btnTide->setChecked(window_->isVisible());
-        vcl::ShowMessageBox(window_->LastError, "TotalTide error", vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+        vcl::ShowMessageBox(window_->LastError, "TotalTide error",
+                            vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TASKMODAL | vcl::MB_TOPMOST);
         return;
     }
     window_->show();

@@ -40,6 +40,16 @@ protected:
     QToolButton* legendButton() const { return form->findChild<QToolButton*>("btnLegend"); }
     chartmanager::TLegend* legend() const { return form->findChild<chartmanager::TLegend*>("Legend"); }
 
+    // A click of the query tool at `at`, which opens the chart object inspector.
+    void QueryAt(QPoint at)
+    {
+        form->QueryBtn->setChecked(true);
+        MoveTo(at);
+        // An alert still waiting from the start-up takes the first click as its acknowledgement.
+        for (int click = 0; click < 2 && !(form->CM93Inspector && form->CM93Inspector->isVisible()); ++click)
+            form->MapBoxClick(form->MapBox, 0, at.x(), at.y());
+    }
+
     // The main window with the legend laid over it where it stands, as the screen shows them.
     void KeepPicture(const char* name) const
     {
@@ -195,11 +205,7 @@ TEST_F(ChartLegendStartupTest, ALegendOpenedBeforeAPickStandsOnItsInspectorAndKe
     ASSERT_TRUE(window->isVisible());
 
     const QPoint centre = form->MapBox->rect().center();
-    form->QueryBtn->setChecked(true);
-    MoveTo(centre);
-    // An alert still waiting from the start-up takes the first click as its acknowledgement.
-    for (int click = 0; click < 2 && !(form->CM93Inspector && form->CM93Inspector->isVisible()); ++click)
-        form->MapBoxClick(form->MapBox, 0, centre.x(), centre.y());
+    QueryAt(centre);
     ASSERT_TRUE(form->CM93Inspector && form->CM93Inspector->isVisible());
     for (int pass = 0; pass < 2; ++pass) form->iTimers1Timer1(nullptr);
     QApplication::processEvents();
@@ -226,6 +232,34 @@ TEST_F(ChartLegendStartupTest, ALegendOpenedBeforeAPickStandsOnItsInspectorAndKe
     standsOnTheInspector();
     KeepPicture("LegendBeforeThePickOnTheInspector.png");
     test::KeepDayAndNight(*window, "PickReportLegendAfterASelection");
+    form->CM93Inspector->hide();
+}
+
+// A query click while the inspector and the legend of its pick report are shown refreshes the
+// report and leaves the keyboard with the legend, where the officer was reading.
+TEST_F(ChartLegendStartupTest, AQueryClickBesideThePickReportLegendLeavesTheKeysWithTheLegend)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartmanager::TLegend* window = legend();
+    ASSERT_NE(window, nullptr);
+    const QPoint centre = form->MapBox->rect().center();
+    QueryAt(centre);
+    ASSERT_TRUE(form->CM93Inspector && form->CM93Inspector->isVisible());
+    form->CM93Inspector->sbLegendClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isVisible() && window->PickReportMode);
+    form->CM93Inspector->activateWindow();
+    form->CM93Inspector->setFocus();
+    QApplication::processEvents();
+
+    form->MapBoxClick(form->MapBox, 0, centre.x() + 20, centre.y());
+    QApplication::processEvents();
+    ASSERT_TRUE(form->CM93Inspector->isVisible());
+    EXPECT_TRUE(form->CM93Inspector->windowTitle().startsWith("Cursor pick report at  "));
+    const QWidget* focus = window->focusWidget();
+    EXPECT_TRUE(focus == window || window->isAncestorOf(focus));
+    EXPECT_FALSE(form->CM93Inspector->isAncestorOf(QApplication::focusWidget()) ||
+                 QApplication::focusWidget() == form->CM93Inspector.get());
     form->CM93Inspector->hide();
 }
 

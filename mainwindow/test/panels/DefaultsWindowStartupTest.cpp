@@ -43,6 +43,11 @@
 #include "objects/windows/test/BayApproachRoute.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Service.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "outside/chartengine/geo/Units.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "core/state/GlobalState.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -56,6 +61,9 @@ protected:
         core::PrimaryRoute = core::R_typ{};
         core::ActiveRoute = &core::PrimaryRoute;
         core::IniGlobals.last_sel_r1_route = 0;
+        sentences::PositionSensors = {};
+        core::SensorTimeouts[size_t(sentences::kTimeoutPosition1)] = -1;
+        core::PrimaryPositionSource = 0;
     }
     void Start()
     {
@@ -302,6 +310,28 @@ TEST_F(DefaultsWindowStartupTest, ConfirmRestoresAnEmptyRoute1FromTheRouteLastSe
     window->btnSetDefault->click();
     EXPECT_EQ(core::PrimaryRoute.routeId, 0);
     EXPECT_EQ(core::PrimaryRoute.count, 0);
+}
+
+// Confirm takes own ship off dead reckoning when position 1 delivers with a fix, and with a
+// fixed position in use the chart follows own ship again.
+TEST_F(DefaultsWindowStartupTest, ConfirmGoesBackToAPositionSensorWithAFixAndFollowsOwnShip)
+{
+    Start();
+    sentences::PositionSensors[0].quality = sentences::kFixDifferential;
+    sentences::PositionSensors[0].position = ce::geo::toGeoPoint(-76.4, 38.9);
+    core::SensorTimeouts[size_t(sentences::kTimeoutPosition1)] = 5;
+    core::PrimaryPositionSource = 2;  // dead reckoning
+    form->DefBtn->click();
+    window->btnSetDefault->click();
+    EXPECT_EQ(core::PrimaryPositionSource, 0) << "position 1 delivers with a fix";
+
+    core::PrimaryPositionSource = 0;
+    form->MainLoopWork().ownShip.UpdateOwnShip();
+    ASSERT_EQ(form->MainLoopWork().ownShip.PositionQuality(), sentences::kFixDifferential);
+    form->AutoBtn->setChecked(false);
+    form->DefBtn->click();
+    window->btnSetDefault->click();
+    EXPECT_TRUE(form->AutoBtn->isChecked()) << "the position in use has a fix";
 }
 
 }  // namespace

@@ -27,11 +27,15 @@
 #include "mainwindow/test/StoredObjectAt.h"
 #include "mainwindow/test/TodaysDrLog.h"
 #include "navtools/marcalc/DrLog.h"
+#include "navtools/marcalc/PositionFields.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/StoreKeys.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/TextCodec.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -151,6 +155,26 @@ TEST_F(MarCalcStartupTest, AnEstimatedPositionMarkStartsDeadReckoningAndDrOffSto
     const std::string log = TodaysDrLog();
     EXPECT_NE(log.find("DR cancelled "), std::string::npos);
     EXPECT_NE(log.find("\r\nGPS     "), std::string::npos);
+}
+
+// "DR off" logs the last fix of the position sensor that still delivers, as it came.
+TEST_F(MarCalcStartupTest, DrOffLogsTheLastFixOfTheDeliveringPositionSensor)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    navtools::TMarCalc* calc = Calc();
+    ASSERT_NE(calc, nullptr);
+    const ce::GeoPoint fix = ce::geo::toGeoPoint(-76.45, 38.95);
+    sentences::PositionSensors[0].previousPosition = fix;
+    core::SensorTimeouts[size_t(sentences::kTimeoutPosition1)] = 5;
+    form->CalcBtn->click();
+    calc->btnDrOff->click();
+    const std::string log = TodaysDrLog();
+    sentences::PositionSensors = {};
+    core::SensorTimeouts[size_t(sentences::kTimeoutPosition1)] = -1;
+    // The log is written in the single-byte code page.
+    const std::string gps =
+        win::Utf8ToCp1252("GPS     " + navtools::marcalc::LatitudeText(fix) + "   " + navtools::marcalc::LongitudeText(fix));
+    EXPECT_NE(log.find(gps), std::string::npos) << log;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 
+#include "chartmanager/Chartlegend.h"
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartview/MapView.h"
@@ -777,11 +778,20 @@ void WindowForChartClicks::ShowPickReport(const std::vector<chartview::goGUID>& 
 {
     chartmanager::TCM93Inspector* inspector = form_.CM93Inspector.get();
     if (inspector == nullptr) return;
-    if (inspector->isHidden()) inspector->show();  // its show docks it to the window's bottom
+    // An inspector already shown keeps its place; the keyboard goes to the legend of its pick
+    // report when that shows, else to the inspector.
+    QWidget* focus = inspector;
+    if (inspector->isVisible()) {
+        auto* legend = form_.findChild<chartmanager::TLegend*>("Legend");
+        if (legend != nullptr && legend->isVisible() && legend->PickReportMode) focus = legend;
+    } else {
+        inspector->show();  // its show docks it to the window's bottom
+    }
+    focus->activateWindow();
+    focus->setFocus();
     inspector->setWindowTitle(QString::fromStdString(caption));
     form_.PickPosition = at;
     inspector->ShowObjects(objects, nullptr, false);
-    inspector->setFocus();
 }
 
 // The query tool let go: the windows of its pick reports go, and the calculation window's
