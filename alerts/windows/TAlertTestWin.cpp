@@ -112,6 +112,7 @@ TAlertTestWin::TAlertTestWin(AlarmManager* const& manager, QWidget* parent)
 void TAlertTestWin::BindEvents()
 {
     connect(cmbAlerts, &QComboBox::currentIndexChanged, this, [this] { cmbAlertsChange(); });
+    connect(edInstance, &QLineEdit::editingFinished, this, [this] { TakeTypedInstance(); });
     connect(btnActivate, &QPushButton::clicked, this, [this] { btnActivateClick(); });
     connect(btnRectify, &QPushButton::clicked, this, [this] { btnRectifyClick(); });
     connect(btnAck, &QPushButton::clicked, this, [this] { btnAckClick(); });
@@ -126,11 +127,20 @@ void TAlertTestWin::cmbAlertsChange()
     udInstance->setVisible(instance);
 }
 
-bool TAlertTestWin::Selected(const TAlertTestItem*& item, int32_t& key) const
+void TAlertTestWin::TakeTypedInstance()
+{
+    bool number = false;
+    const int typed = edInstance->text().trimmed().toInt(&number);
+    if (!number || typed < udInstance->Min() || typed > udInstance->Max() || !udInstance->SetPosition(typed))
+        edInstance->setText(QString::number(udInstance->Position()));
+}
+
+bool TAlertTestWin::Selected(const TAlertTestItem*& item, int32_t& key)
 {
     const int index = cmbAlerts->currentIndex();
     if (index < 0 || !manager_) return false;
     item = &items_[static_cast<size_t>(index)];
+    if (item->NeedsInstance) TakeTypedInstance();
     key = item->NeedsInstance ? udInstance->Position() : item->Key;
     return true;
 }
