@@ -17,6 +17,8 @@ namespace {
 // "Updating charts, antigrounding off": a type without a row in the definition table.
 constexpr tagALARM_TYPES kChartsUpdatingType = AlertTypeOfCode(554);
 constexpr int kListRowHeight = 22;  // pixels, the drop-down's rows
+constexpr int kRowHeight = 28;      // pixels, the controls of the window's one row
+constexpr int kButtonWidth = 72;    // pixels, "Activate", "Rectify" and "Ack"
 }  // namespace
 
 const std::vector<TAlertTestItem>& AlertTestItems()
@@ -96,11 +98,17 @@ TAlertTestWin::TAlertTestWin(AlarmManager* const& manager, QWidget* parent)
     btnAck = new QPushButton("Ack", this);
     btnAck->setObjectName("btnAck");
 
+    // One row in the form's 685 x 32 client area: the controls 28 pixels high, the buttons as
+    // wide as the form made them.
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(4);
     for (QWidget* w : std::initializer_list<QWidget*>{lbAlert, cmbAlerts, lbInstance, edInstance, udInstance,
-                                                      btnActivate, btnRectify, btnAck})
+                                                      btnActivate, btnRectify, btnAck}) {
+        w->setFixedHeight(kRowHeight);
         row->addWidget(w);
+    }
+    for (QPushButton* b : {btnActivate, btnRectify, btnAck}) b->setFixedWidth(kButtonWidth);
     row->addStretch();
 
     cmbAlerts->setCurrentIndex(0);

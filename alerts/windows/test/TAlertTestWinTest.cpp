@@ -114,6 +114,7 @@ TEST_F(AlertTestWindow, GrabbedAtDayAndNight)
         QCoreApplication::processEvents();
         const QImage image = win->grab().toImage();
         ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(685, 32)) << "the form's client area holds its one row";
         // The instance field follows the scheme with the rest of the window.
         const QRect field = win->edInstance->geometry();
         const int lightness = QColor(image.pixel(field.left() + 4, field.center().y())).lightness();
