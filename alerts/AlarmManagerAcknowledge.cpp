@@ -2,6 +2,10 @@
 // the forwarding of actions on alerts that other equipment owns and the side effects on
 // route points and targets.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
 
@@ -104,17 +108,33 @@ void AlarmManager::SilenceStep(TAlarm& a) {
 }
 
 int32_t AlarmManager::SilenceAlarm(int32_t number) {
-    int32_t result = -1;
-    for (TAlarm& a : AlertList) {
-        if (a.Priority <= 2 || a.Number != number) continue;
-        if (IsForwarded(a)) {
-            ForwardCommand(a, 'S', "EI");
-            continue;
+    // Each own alarm silenced is reported on its own. The report sorts the list (and may add or
+    // end the backup navigator alarm), so the alarms are named first and found again by name.
+    struct Named {
+        int32_t key;
+        tagALARM_TYPES type;
+        AlertObjectKey objectKey;
+        std::string mnemonic;
+        int32_t identifier, instance;
+        bool Is(const TAlarm& a) const {
+            return a.Key == key && a.Type == type && a.ObjectKey == objectKey && a.Mnemonic == mnemonic &&
+                   a.Identifier == identifier && a.Instance == instance;
         }
-        SilenceStep(a);
-        result = a.Key;
+    };
+    std::vector<Named> named;
+    for (const TAlarm& a : AlertList) {
+        if (a.Priority <= 2 || a.Number != number) continue;
+        if (IsForwarded(a)) ForwardCommand(a, 'S', "EI");
+        else named.push_back({a.Key, a.Type, a.ObjectKey, a.Mnemonic, a.Identifier, a.Instance});
     }
-    if (result != -1) NotifyChanged();
+    int32_t result = -1;
+    for (const Named& n : named) {
+        const auto found = std::find_if(AlertList.begin(), AlertList.end(), [&n](const TAlarm& a) { return n.Is(a); });
+        if (found == AlertList.end()) continue;
+        SilenceStep(*found);
+        result = found->Key;
+        NotifyChanged();
+    }
     return result;
 }
 

@@ -24,8 +24,6 @@ constexpr int32_t kRepaintLostTarget = 32;
 
 bool IsAisKind(int8_t kind) { return kind >= 4 && kind <= 7; }
 
-bool IsLost(int8_t lostState) { return lostState == 2 || lostState == 3 || lostState == -2; }
-
 bool OfSource(const sentences::Arpa_typ& target, TargetSource source)
 {
     switch (source) {
@@ -81,9 +79,14 @@ void SentenceLayerCalls::ExpireTargets(TargetSource source)
 
 void SentenceLayerCalls::RemoveLostAisTargets()
 {
+    // Every AIS target goes through the clean-up of the acknowledge key: a lost one is removed,
+    // a dangerous one (LostState 1) counts as acknowledged (5).
     for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
         const sentences::Arpa_typ& target = sentences::TargetTable[static_cast<std::size_t>(slot)];
-        if (target.Number != -1 && IsAisKind(target.Kind) && IsLost(target.LostState)) core::RemoveLostTarget(slot);
+        const int8_t kind = target.Kind;
+        if (target.Number != -1 &&
+            (kind == sentences::kKindAisVessel || kind == sentences::kKindAisStatic || kind == sentences::kKindAisStation))
+            core::RemoveLostTarget(slot);
     }
 }
 

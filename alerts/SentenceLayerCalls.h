@@ -33,7 +33,8 @@ public:
     // below 3000, radar 2 those from 3000, AIS the AIS kinds 4 to 7. The one-second target
     // pass then removes them.
     void ExpireTargets(TargetSource source) override;
-    // Every lost AIS target is removed as the operator's acknowledge removes a lost target.
+    // Every AIS target (kinds 4, 5 and 7) goes through the acknowledge key's clean-up
+    // (RemoveLostTarget): the lost ones are removed, the dangerous ones acknowledged.
     void RemoveLostAisTargets() override;
     std::optional<TargetLostInfo> TargetState(int32_t slot) const override;
     void SetTargetLostState(int32_t slot, int32_t lostState) override;

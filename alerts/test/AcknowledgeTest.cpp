@@ -70,6 +70,14 @@ TEST_F(AcknowledgeTest, NumbersSilenceOnlyAlarms) {
     EXPECT_EQ(manager->AcknowledgeByNumber(558), 1558);
     EXPECT_EQ(manager->AcknowledgeByNumber(558), -1);
 
+    // Two route-point alarms of one number: each silence is reported on its own.
+    manager->RaiseAlert(1, tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT, "Critical point at WP 1");
+    manager->RaiseAlert(2, tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT, "Critical point at WP 2");
+    const int reports = callbacks;
+    EXPECT_NE(manager->SilenceAlarm(260), -1);
+    EXPECT_EQ(callbacks, reports + 2);
+    for (int32_t key : {1, 2}) EXPECT_EQ(Find(key, tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT)->StateLetter(), 'S') << key;
+
     manager->RaiseAlert(1264, tagALARM_TYPES::AT_LOST_POSITION_2, "");
     manager->SilenceAllAlarms();
     EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_2)->StateLetter(), 'S');

@@ -17,6 +17,8 @@ namespace {
 // "Updating charts, antigrounding off": a type without a row in the definition table.
 constexpr tagALARM_TYPES kChartsUpdatingType = AlertTypeOfCode(554);
 constexpr int kListRowHeight = 22;  // pixels, the drop-down's rows
+constexpr int kRowHeight = 28;      // pixels, the controls of the window's one row
+constexpr int kButtonWidth = 72;    // pixels, "Activate", "Rectify" and "Ack"
 }  // namespace
 
 const std::vector<TAlertTestItem>& AlertTestItems()
@@ -96,11 +98,17 @@ TAlertTestWin::TAlertTestWin(AlarmManager* const& manager, QWidget* parent)
     btnAck = new QPushButton("Ack", this);
     btnAck->setObjectName("btnAck");
 
+    // One row in the form's 685 x 32 client area: the controls 28 pixels high, the buttons as
+    // wide as the form made them.
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(4);
     for (QWidget* w : std::initializer_list<QWidget*>{lbAlert, cmbAlerts, lbInstance, edInstance, udInstance,
-                                                      btnActivate, btnRectify, btnAck})
+                                                      btnActivate, btnRectify, btnAck}) {
+        w->setFixedHeight(kRowHeight);
         row->addWidget(w);
+    }
+    for (QPushButton* b : {btnActivate, btnRectify, btnAck}) b->setFixedWidth(kButtonWidth);
     row->addStretch();
 
     cmbAlerts->setCurrentIndex(0);
@@ -112,6 +120,7 @@ TAlertTestWin::TAlertTestWin(AlarmManager* const& manager, QWidget* parent)
 void TAlertTestWin::BindEvents()
 {
     connect(cmbAlerts, &QComboBox::currentIndexChanged, this, [this] { cmbAlertsChange(); });
+    connect(edInstance, &QLineEdit::editingFinished, this, [this] { TakeTypedInstance(); });
     connect(btnActivate, &QPushButton::clicked, this, [this] { btnActivateClick(); });
     connect(btnRectify, &QPushButton::clicked, this, [this] { btnRectifyClick(); });
     connect(btnAck, &QPushButton::clicked, this, [this] { btnAckClick(); });
@@ -126,11 +135,20 @@ void TAlertTestWin::cmbAlertsChange()
     udInstance->setVisible(instance);
 }
 
-bool TAlertTestWin::Selected(const TAlertTestItem*& item, int32_t& key) const
+void TAlertTestWin::TakeTypedInstance()
+{
+    bool number = false;
+    const int typed = edInstance->text().trimmed().toInt(&number);
+    if (!number || typed < udInstance->Min() || typed > udInstance->Max() || !udInstance->SetPosition(typed))
+        edInstance->setText(QString::number(udInstance->Position()));
+}
+
+bool TAlertTestWin::Selected(const TAlertTestItem*& item, int32_t& key)
 {
     const int index = cmbAlerts->currentIndex();
     if (index < 0 || !manager_) return false;
     item = &items_[static_cast<size_t>(index)];
+    if (item->NeedsInstance) TakeTypedInstance();
     key = item->NeedsInstance ? udInstance->Position() : item->Key;
     return true;
 }

@@ -55,8 +55,11 @@ public:
 
 private:
     void BindEvents();
+    // The instance typed into edInstance becomes the up-down's position when it is a whole
+    // number from 1 to 1000; anything else gives way to the position, shown again.
+    void TakeTypedInstance();
     // The selected entry and its instance key; false when nothing can be done.
-    bool Selected(const TAlertTestItem*& item, int32_t& key) const;
+    bool Selected(const TAlertTestItem*& item, int32_t& key);
 
     AlarmManager* const& manager_;
     std::vector<TAlertTestItem> items_;

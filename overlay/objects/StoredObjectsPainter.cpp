@@ -436,7 +436,9 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
     }
     bool staleLength = false;
     if (!current && timeWindow && choices.pastTracksWindowOpen) CheckTrackLength(header, counted, lengthNm, staleLength);
-    if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm, staleLength)) return false;
+    // While a line is drawn or edited the stored headers are left as they are.
+    if (!current && !choices.lineBeingDrawn && !KeepHeader(header, counted, lengthNm, kLeastTrackNm, staleLength))
+        return false;
     if (points.isEmpty()) return true;
     const bool selected = header.id == store_.SelectedObjectId;
     const OverlayFrame& frame = program_.Frame();

@@ -131,6 +131,11 @@ bool KinderManager::Fail(const std::string& text)
 bool KinderManager::RequireLibrary()
 {
     if (!navStationPresent) return Fail(kNotPresent);
+    return RequireLibraryFolder();
+}
+
+bool KinderManager::RequireLibraryFolder()
+{
     std::error_code ec;
     if (libraryFolder.empty() || !std::filesystem::is_directory(libraryFolder, ec)) return Fail(kNoLibrary);
     return true;
@@ -429,7 +434,8 @@ bool KinderManager::GetRouteFilePath(int32_t id, std::string_view name, bool wit
 
 bool KinderManager::GetDocumentFilePath(const Json::Value& document, bool withFolder, std::filesystem::path& path)
 {
-    if (withFolder && !RequireLibrary()) return false;
+    // Only the library folder is asked for: without it the path cannot be made.
+    if (withFolder && !RequireLibraryFolder()) return false;
     if (std::string error; !ValidateRouteDocumentHead(document, error)) return Fail(error);
     const std::filesystem::path file = MakeRouteFileName(document["routes"][0]["route_name"].asString());
     path = withFolder ? libraryFolder / file : file;

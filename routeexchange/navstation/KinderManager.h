@@ -152,7 +152,10 @@ private:
     // name, then the planning program's file is deleted.
     bool RenameNewRouteFile(const std::filesystem::path& file, int32_t newId, std::time_t fileTime,
                             Json::Value document, std::string& newName, std::string& displayName);
+    // NavStation is present and its library folder exists; false with the reason.
     bool RequireLibrary();
+    // The library folder is known and exists; false with "Cannot find the NavStation route library".
+    bool RequireLibraryFolder();
     objects::TDbObj* Store();
     RouteDefaultSettings Defaults() const;
 

@@ -140,6 +140,16 @@ TEST_F(KinderManagerTest, NotInstalledOrWithoutLibraryEveryOperationSaysSo)
     EXPECT_FALSE(absent->SwitchToNavStation());
     EXPECT_EQ(absent->TakeLastError(), "NavStation is not present on the system");
     EXPECT_TRUE(desktop.started.empty());
+    // A file path in the library needs only the library, which is unknown without NavStation.
+    Json::Value document;
+    document["format_name"] = "Navtor Route Format";
+    document["format_version"] = 1.0;
+    document["routes"][0]["route_name"] = "Harbour approach (12)";
+    std::filesystem::path path;
+    EXPECT_FALSE(absent->GetDocumentFilePath(document, true, path));
+    EXPECT_EQ(absent->TakeLastError(), "Cannot find the NavStation route library");
+    EXPECT_TRUE(absent->GetDocumentFilePath(document, false, path));
+    EXPECT_EQ(path, "Harbour_approach__12_.route");
 
     folders = {home / "ProgramFiles", home / "NoAppData"};
     auto noLibrary = Make();

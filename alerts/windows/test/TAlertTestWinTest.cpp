@@ -56,6 +56,22 @@ TEST_F(AlertTestWindow, InstanceFieldOnlyForEntriesThatNeedOne)
     EXPECT_FALSE(win->edInstance->isVisible());
 }
 
+TEST_F(AlertTestWindow, ATypedInstanceIsTheOneUsedAndABadOneGivesWayToTheShownPosition)
+{
+    Select("Final waypoint passed");
+    win->edInstance->setText("12");
+    win->btnActivate->click();
+    EXPECT_NE(Find(12, AT_FINAL_WP_PASSED), nullptr) << "the instance typed, not the arrows' last position";
+    EXPECT_EQ(win->udInstance->Position(), 12);
+    for (const char* bad : {"abc", "5000", "0", ""}) {
+        win->edInstance->setText(bad);
+        win->btnRectify->click();
+        EXPECT_EQ(win->edInstance->text(), "12") << bad;
+    }
+    ASSERT_NE(Find(12, AT_FINAL_WP_PASSED), nullptr);
+    EXPECT_FALSE(Find(12, AT_FINAL_WP_PASSED)->Active) << "the rectify went to the instance shown";
+}
+
 TEST_F(AlertTestWindow, ButtonsRaiseRectifyAndAcknowledgeTheChosenAlert)
 {
     Select("Route critical point");
@@ -98,6 +114,7 @@ TEST_F(AlertTestWindow, GrabbedAtDayAndNight)
         QCoreApplication::processEvents();
         const QImage image = win->grab().toImage();
         ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(685, 32)) << "the form's client area holds its one row";
         // The instance field follows the scheme with the rest of the window.
         const QRect field = win->edInstance->geometry();
         const int lightness = QColor(image.pixel(field.left() + 4, field.center().y())).lightness();

@@ -467,6 +467,13 @@ TEST_F(StoredObjectsAfterRestart, TracksAreDrawnWithTheTrackToolAndKeepTheirLeng
     EXPECT_TRUE(HasHeader(objects::kKindTrack, 1001)) << "nothing is measured while tracks are not drawn";
 
     choices.trackButtonDown = true;
+    choices.lineBeingDrawn = true;
+    DrawStored();
+    EXPECT_TRUE(HasHeader(objects::kKindTrack, 1001)) << "left alone while a line is drawn";
+    IdRecord unmeasured;
+    ASSERT_EQ(db->ReadHeader(objects::kKindTrack, 1003, unmeasured), 0);
+    EXPECT_EQ(unmeasured.length, 0) << "nor written while a line is drawn";
+    choices.lineBeingDrawn = false;
     EXPECT_EQ(DrawStored(), 2);
     EXPECT_FALSE(HasHeader(objects::kKindTrack, 1001)) << "a track of one point goes";
     EXPECT_FALSE(HasHeader(objects::kKindTrack, 1002)) << "a track of 0.1 NM or less goes";
