@@ -67,7 +67,7 @@ bool anyVisible(const TMapViewingGroup& tree, const int32_t (&groups)[N])
 
 float safetyContour(const DisplayInputs& in)
 {
-    return in.standbyContour ? kStandbyContourM : float(in.safetyContourM);
+    return in.standbyContour ? in.standbyContourM : float(in.safetyContourM);
 }
 
 void setDepths(TMapDisplayParameters& p, const DisplayInputs& in, const TMapConfig& config)

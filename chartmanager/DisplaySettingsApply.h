@@ -28,6 +28,7 @@ struct DisplayInputs {
     int16_t safetyDepthM = 10;            // [MenuSetup] safety_depth
     int16_t connHeight = 0;               // [ShipData] conn_height
     bool standbyContour = false;          // the safety contour stands at its standby value
+    float standbyContourM = 1000.0f;      // that value: [Options] harbour_mode_safety_contour
     int32_t agndHighlight = -1;           // [MenuSetup] agnd_highlight
     int32_t routeHighlight = -1;          // [MenuSetup] route_highlight
     bool bothRoutesHighlight = true;
@@ -79,8 +80,6 @@ inline constexpr int32_t kCategoryImageStandard = 39;
 inline constexpr int32_t kCategoryImageOther = 1;
 inline constexpr int32_t kCategoryImageBase = 38;
 inline constexpr char kCategoryHintDefault[] = "Left: ECDIS Standard chart settings, Right: Show chart and route only";
-// The safety contour while it stands by.
-inline constexpr float kStandbyContourM = 1000.0f;
 
 // The main view's display parameters from the defaults, the inputs, the configuration and the
 // active tree.

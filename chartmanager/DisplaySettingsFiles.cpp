@@ -39,8 +39,9 @@ void InitDisplaySettings(const std::filesystem::path& folder)
         MapConfigs[i] = TMapConfig();
     }
     if (CMapEngineVersion < kEngineVersionDisplaySettings) return;
+    // An entry the reading brought in line with its tree is a change like any other: the settings
+    // writer saves it at its next run.
     for (int i = 0; i < kDisplaySettingCount; ++i) LoadDisplaySetting(folder, i);
-    DisplaySettingsChanged = false;
 }
 
 bool WriteDisplaySettings(const std::filesystem::path& folder)

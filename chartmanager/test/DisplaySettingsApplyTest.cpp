@@ -72,7 +72,7 @@ TEST_F(DisplaySettingsApply, LabelGroupsSetTheirProperties)
     in.standbyContour = true;
     in.scaleStep = 12;
     const auto p = MainDisplayParameters(in, ActiveMapConfig(), tree());
-    EXPECT_EQ(p.real4(1), kStandbyContourM);
+    EXPECT_EQ(p.real4(1), in.standbyContourM);
     EXPECT_EQ(propertyOf(p, 88), 1);
 }
 

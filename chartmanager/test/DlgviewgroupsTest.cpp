@@ -37,6 +37,8 @@ protected:
         korvan::viewinggroups::CMapEngineVersion = ce::kEngineVersion;
         InitDisplaySettings(folder.path());
         korvan::viewinggroups::ActiveDisplaySetting = 2;
+        // What the start-up reading changed is not the dialog's: each test sees only its own.
+        korvan::viewinggroups::DisplaySettingsChanged = false;
     }
     QTreeWidgetItem* Node(TViewGroupsDlg& dlg, int32_t number)
     {

@@ -294,13 +294,19 @@ TEST_F(MapConfigTest, StartUpReadsAndSavesBothFiles)
 {
     korvan::test::TempProgramFolder folder;
     korvan::viewinggroups::CMapEngineVersion = 510;
+    DisplaySettingsChanged = false;
     InitDisplaySettings(folder.path());
+    // The first start brings the entries in line with the trees: the files are written at the
+    // next save.
+    EXPECT_TRUE(DisplaySettingsChanged);
     EXPECT_TRUE(ViewingGroupTrees[0].IsHidden(20000, true));
     EXPECT_TRUE(MapConfigs[2].GetToggle(kKeySoundingsAll));   // User 1 shows everything
     EXPECT_FALSE(MapConfigs[1].GetToggle(kKeySoundingsAll));  // Standard hides the other groups
     ActiveMapConfig().SetToggle(kKeySoundingsAll, false);
     ASSERT_TRUE(WriteDisplaySettings(folder.path()));
+    DisplaySettingsChanged = false;
     InitDisplaySettings(folder.path());
+    EXPECT_FALSE(DisplaySettingsChanged);  // files that agree with their trees change nothing
     EXPECT_FALSE(MapConfigs[2].GetToggle(kKeySoundingsAll));
     EXPECT_FALSE(ViewingGroupTrees[2].IsVisible(33010, false));
 

@@ -116,6 +116,8 @@ struct MainIniGlobals {
     int32_t harbour_mode_max_time = 0;       // also read under standby_mode_max_time
     double harbour_mode_max_speed = 0.0;     // also read under standby_mode_max_speed
     int32_t harbour_mode_safety_contour = 1000;  // 0..1000
+    // Where chart update orders go when the chart engine names no address of its own.
+    std::string chart_update_order_address = "chart-updates@localhost";
     bool ecs_mode = false;
     bool coastal_ecdis_mode = false;
     bool vidorra_enabled = false;

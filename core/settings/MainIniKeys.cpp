@@ -175,6 +175,7 @@ IniValue PessdSogDefault(const ReadContext&, int)
 }
 
 IniValue AnyAddress(const ReadContext&, int) { return std::string("0.0.0.0"); }
+IniValue LocalUpdateOrderAddress(const ReadContext&, int) { return std::string("chart-updates@localhost"); }
 
 void ReadAisPassword(ReadContext& ctx, int)
 {
@@ -530,6 +531,7 @@ std::vector<IniSection> BuildSections()
         GI("harbour_mode_max_time", G.harbour_mode_max_time),
         GlobalKey("harbour_mode_max_speed", IniType::Int, Store::Double, &G.harbour_mode_max_speed),
         GI("harbour_mode_safety_contour", G.harbour_mode_safety_contour).Then(SafetyContourRule),
+        GS("chart_update_order_address", G.chart_update_order_address).Default(LocalUpdateOrderAddress),
         GB("ecs_mode", G.ecs_mode),
         GB("coastal_ecdis_mode", G.coastal_ecdis_mode).Saved(),
         GB("vidorra_enabled", G.vidorra_enabled).Saved(),

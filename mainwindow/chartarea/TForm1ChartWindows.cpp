@@ -3,7 +3,7 @@
 
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
-#include "mainwindow/links/chartmanager/ForChartWindows.h"
+#include "core/settings/IniGlobals.h"
 #include "mainwindow/TForm1.h"
 
 namespace korvan::mainwindow {
@@ -13,7 +13,8 @@ void TForm1::CreateChartWindows(chartmanager::MainWindowForInspector& forInspect
 {
     CM93Inspector = std::make_unique<chartmanager::TCM93Inspector>(forInspector, this);
     CM93Inspector->setObjectName("CM93Inspector");
-    Cm93Update = std::make_unique<chartmanager::TCm93Update>(forUpdate, kDefaultUpdateOrderAddress, this);
+    // [Options] chart_update_order_address: where update orders go when the engine names none.
+    Cm93Update = std::make_unique<chartmanager::TCm93Update>(forUpdate, core::IniGlobals.chart_update_order_address, this);
     Cm93Update->setObjectName("Cm93Update");
 }
 

@@ -14,9 +14,6 @@ namespace korvan::mainwindow {
 class TForm1;
 class ChartLegendWindows;
 
-// Where update orders go when the chart engine names no address.
-inline constexpr char kDefaultUpdateOrderAddress[] = "chart-updates@localhost";
-
 class WindowForChartWindows final : public chartmanager::MainWindowForInspector,
                                     public chartmanager::MainWindowForChartUpdate,
                                     public chartmanager::LegendWindow,

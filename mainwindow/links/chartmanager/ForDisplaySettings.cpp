@@ -41,6 +41,10 @@ chartmanager::DisplayInputs WindowForDisplaySettings::CurrentDisplayInputs() con
     in.safetyContourM = b.safety;
     in.safetyDepthM = b.safety_depth;
     in.connHeight = b.conn_height;
+    // In standby the harbour contour stands in for the safety contour on the chart and in the
+    // own-ship check, as the harbour mode panel says.
+    in.standbyContour = form_.Standby.on;
+    in.standbyContourM = float(TForm1::HarbourSafetyContour());
     in.agndHighlight = chartmanager::AgndHighlightFlags;
     in.routeHighlight = chartmanager::RouteHighlightFlags;
     in.bothRoutesHighlight = core::IniGlobals.route_highlight_always;

@@ -341,9 +341,11 @@ TEST(ScrollLockLamp, TheLightIsTheLedsBrightness)
 }
 
 // The inspector docks at the main window's bottom edge; the update panel lies over the chart
-// panel and names the update-order address. Both are grabbed at day and night.
+// panel and names the update-order address of the settings, the engine naming none. Both are
+// grabbed at day and night.
 TEST_F(ChartDisplayTest, TheChartWindowsDockOnTheMainWindow)
 {
+    WriteMainIni("[Options]\nchart_update_order_address=orders@bridge.invalid\n");
     TForm1 form;
     form.show();
     FirstTick(form);
@@ -360,7 +362,7 @@ TEST_F(ChartDisplayTest, TheChartWindowsDockOnTheMainWindow)
 
     chartmanager::TCm93Update& update = *form.Cm93Update;
     update.show();
-    EXPECT_TRUE(update.windowTitle().contains(kDefaultUpdateOrderAddress)) << update.windowTitle().toStdString();
+    EXPECT_EQ(update.windowTitle(), "C-Map CM93/3 update (send email update orders to orders@bridge.invalid)");
     EXPECT_EQ(update.geometry().x(), form.MapPanel->x());
     EXPECT_EQ(update.width(), form.MapPanel->width());
     std::string listed;

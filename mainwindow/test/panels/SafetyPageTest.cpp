@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "chartmanager/Mapconfig.h"
+#include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
@@ -175,6 +176,29 @@ TEST_F(SafetyPageTest, AContourChangeEndsStandbyUnlessItIsTheHarbourContour)
     EXPECT_FALSE(form.Standby.on);
     EXPECT_TRUE(form.AlarmOffPanel->isHidden());
     EXPECT_EQ(core::SettingsBlock.safety, 15);
+}
+
+TEST_F(SafetyPageTest, InStandbyTheChartTakesTheHarbourContourForTheSafetyContour)
+{
+    TForm1 form;
+    Start(form);
+    ASSERT_NE(form.MapBoxView, nullptr);
+    core::IniGlobals.harbour_mode_max_speed = 0;
+    core::IniGlobals.harbour_mode_safety_contour = 500;
+    core::SettingsBlock.safety = 12;
+    const auto safetyContourShown = [&form] {
+        form.ApplyDisplaySettings();
+        win::Variant v;
+        double metres = -1;
+        form.MapBoxView->GetProperty(1, &v);
+        v.ToDouble(metres);
+        return metres;
+    };
+    EXPECT_EQ(safetyContourShown(), 12.0);
+    form.ckNoAlarm->setChecked(true);
+    EXPECT_EQ(safetyContourShown(), 500.0);
+    form.ckNoAlarm->setChecked(false);
+    EXPECT_EQ(safetyContourShown(), 12.0);
 }
 
 TEST_F(SafetyPageTest, StandbyIsRefusedAboveTheHarbourSpeed)
