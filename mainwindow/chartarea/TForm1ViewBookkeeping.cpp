@@ -9,6 +9,7 @@
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/TForm1.h"
 
+#include <QCursor>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/WindowColours.h"
 #include "chartview/DaylightMode.h"
@@ -160,8 +162,13 @@ void TForm1::ChartViewChanged()
         }
     }
 
-    // Chart repaint and scale step.
+    // Chart repaint and scale step. A click or key that moved the chart about a point asked for
+    // the pointer at the chart's centre, where that point now is.
     MapBox->update();
+    if (ChartClicks != nullptr && ChartClicks->State.CentreCursorPending) {
+        ChartClicks->State.CentreCursorPending = false;
+        QCursor::setPos(MapBox->mapToGlobal(MapBox->rect().center()));
+    }
     ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
     UpdateZoomPanel(false);  // the displayed scale, also after a click in the panel's hover form
     root_->ChartLegends().RefreshDataSets(view);  // Legend, INT-1 and viewing groups windows

@@ -186,11 +186,14 @@ void TForm1::PublishOutputTick()
     // The alert manager's verdicts: track steering stops without a position or both headings.
     autopilot.TrackControlStop = {sentences::TrackPositionLost.load(), sentences::TrackHeadingLost.load()};
     root_->RouteMonitoringWork().CaptureOutput(autopilot);  // course to steer, distance to the turn
+    // The autopilot's mode letters as the decoder read them; the EMRI link's own (type 4) when
+    // it is in use.
+    autopilot.emri.modeLetters = sentences::AutopilotPessdLetters;
     if (const navtools::EmriManager* emri = navtools::TheEmriManager()) {
         autopilot.emri.headingFreshness = emri->pessaFreshness;
         autopilot.emri.lastHeading = emri->pessa.numbers[1];
         autopilot.emri.statusFreshness = emri->pessdFreshness;
-        autopilot.emri.modeLetters = emri->pessd.modeLetters;
+        if (emri->enabled) autopilot.emri.modeLetters = emri->pessd.modeLetters;
     }
     if (const RouteControllerOfWindow* controller = RouteControllerOf(*this)) {
         const navtools::ACRManager& acr = controller->Manager();

@@ -120,6 +120,8 @@ void TForm1::CountDownTrackRequests()
     // and the supervision of this second look at them.
     if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
     loop::CountDownAutopilotPause(sentences::RouteChangeCountdown);
+    // The route list and the radar route go out again once their minute has run out.
+    sentences::CountDownSecond(sentences::RouteResendCountdown);
     for (int* countdown : {&TrackRequests.trackCountdown, &TrackRequests.autopilotLinkCountdown})
         if (*countdown > 0) --*countdown;
     // The heading request runs out at -1: its last second, 0, still explains a change of mode.

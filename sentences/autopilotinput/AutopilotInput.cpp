@@ -30,6 +30,7 @@ AutopilotStatusB_typ AutopilotStatusB{};
 int32_t TrackModeCountdown = 0;
 int32_t trackWarningPending = 0;
 int32_t AutopilotPanelState = 0;
+std::array<char, 5> AutopilotPessdLetters{' ', ' ', ' ', ' ', ' '};
 
 void ResetAutopilotInput() {
     AutopilotModeLetter = '-';
@@ -40,6 +41,7 @@ void ResetAutopilotInput() {
     TrackModeCountdown = 0;
     trackWarningPending = 0;
     AutopilotPanelState = 0;
+    AutopilotPessdLetters.fill(' ');
 }
 
 void CountDownSecondUnitStatus() {
@@ -115,7 +117,10 @@ void OnAdrt(DecodeContext& c, const SentenceFields& f) {
 void OnRudder(DecodeContext& c, const SentenceFields& f) {
     if (!f.Text(0).ends_with("SA") || !OnAutopilotPort(c)) return;
     float starboard = 0.0f, port = 0.0f;
-    if (f.Letter(2) == 'A' && Finite(f, 1, starboard)) OwnShipSensors.rudderStarboard = starboard;
+    if (f.Letter(2) == 'A' && Finite(f, 1, starboard)) {
+        OwnShipSensors.rudderStarboard = starboard;
+        OwnShipSensors.rudderAge = 10;
+    }
     if (f.Letter(4) == 'A' && Finite(f, 3, port)) OwnShipSensors.rudderPort = port;
 }
 
@@ -277,8 +282,15 @@ void OnPessa(DecodeContext& c, const SentenceFields& f) {
 struct PessdText {
     std::string text;
     char letter = 0;  // 0: unchanged
-    ApPanelColours colours = ApPanelColours::Window;
 };
+
+// The panel's colours follow the remote letters alone, whatever the text: the track pair while
+// the autopilot steers the track, a type-4 request's pair while it is asked for, else the window's.
+ApPanelColours PessdColours(int type, char l2, char l5) {
+    if (l2 == 'R' && l5 == 'T') return ApPanelColours::Track;
+    if (type == 4 && l2 == 'R') return ApPanelColours::Request;
+    return ApPanelColours::Window;
+}
 
 const char* RadiusMode(char l3, const char* g, const char* a, const char* r) {
     return l3 == 'G' ? g : l3 == 'A' ? a : l3 == 'R' ? r : nullptr;
@@ -294,8 +306,7 @@ PessdText Type1Text(const std::string& L) {
     }
     if (l2 == 'R') {
         if (l5 == 'C') return {"Mode change", 'C'};
-        return {Ap().TurnInProgress() ? "TRACK TURN" : "TRACK HEADING", 'T',
-                l5 == 'T' ? ApPanelColours::Track : ApPanelColours::Window};
+        return {Ap().TurnInProgress() ? "TRACK TURN" : "TRACK HEADING", 'T'};
     }
     return {};
 }
@@ -312,13 +323,20 @@ PessdText Type4Text(const std::string& L) {
         return {"Error (" + L + ")", 'V'};
     }
     if (l2 == 'R') {
-        if (l5 == 'T') return {"Track control", 'T', ApPanelColours::Track};
-        if ((l5 == 'H' || l5 == 'C') && RadiusMode(l3, "", "", ""))
-            return {"Track request", l5 == 'H' ? 'C' : 'D', ApPanelColours::Request};
-        if (l5 == 'H' || l5 == 'C') return {L, 'V', ApPanelColours::Request};
-        return {{}, 0, ApPanelColours::Request};
+        if (l5 == 'T') return {"Track control", 'T'};
+        if ((l5 == 'H' || l5 == 'C') && RadiusMode(l3, "", "", "")) return {"Track request", l5 == 'H' ? 'C' : 'D'};
+        if (l5 == 'H' || l5 == 'C') return {L, 'V'};
     }
     return {};
+}
+
+void ShowPessdMode(const PessdText& t, ApPanelColours colours) {
+    if (t.letter) {
+        AutopilotModeLetter = t.letter;
+        Panel(t.text, colours);
+    } else {
+        Colours(colours);
+    }
 }
 
 // $PESSD: the turn radius for the curved EBL and the steering mode letters.
@@ -343,16 +361,12 @@ void OnPessd(DecodeContext& c, const SentenceFields& f) {
         L += f.Text(i)[0];
     }
     SetSensorTimeout(kTimeoutAutopilotStatus, kStatusSeconds);
+    std::copy(L.begin(), L.end(), AutopilotPessdLetters.begin());
     const char l1 = L[0], l2 = L[1], l5 = L[4];
     if (type == 1) {
         const PessdText t = Type1Text(L);
         if (l2 == 'R' && TrackModeCountdown != 0) TrackModeCountdown = 10;
-        if (t.letter) {
-            AutopilotModeLetter = t.letter;
-            Panel(t.text, t.colours);
-        } else {
-            Colours(t.colours);
-        }
+        ShowPessdMode(t, PessdColours(type, l2, l5));
         const bool trackReady = (L == "ALGIC" || L == "ALRIC") && Ap().RouteMonitoringActive() &&
                                 Ap().PrimaryRouteActive() && RouteChangeCountdown == 0 && TrackModeCountdown == 0;
         Ap().EnableTrackButton(trackReady);
@@ -368,12 +382,7 @@ void OnPessd(DecodeContext& c, const SentenceFields& f) {
         }
         if (l2 == 'R' && TrackModeCountdown > 0) TrackModeCountdown = 10;
         const PessdText t = Type4Text(L);
-        if (t.letter) {
-            AutopilotModeLetter = t.letter;
-            Panel(t.text, t.colours);
-        } else {
-            Colours(t.colours);
-        }
+        ShowPessdMode(t, PessdColours(type, l2, l5));
         if (l1 == 'H' || l2 == 'L') {
             Ap().EnableTrackButton(false);
             Ap().EnableHeadingButton(false);

@@ -6,6 +6,7 @@
 // interface goes through the ProgramForAutopilotInput the composition root connects. Alerts go
 // through the alert manager connected to the sentence layer. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +43,9 @@ extern AutopilotStatusB_typ AutopilotStatusB;
 extern int32_t TrackModeCountdown;      // seconds; 10 while the autopilot reports a track request
 extern int32_t trackWarningPending;     // 3: a type-2 autopilot left track mode on its own
 extern int32_t AutopilotPanelState;     // the ApPanelColours the 100 ms timer re-applies
+// The five mode letters of the autopilot's last $PESSD (types 1 and 4), blanks until one came:
+// the EMRI autopilot's track steering orders track mode once the second reads 'R'.
+extern std::array<char, 5> AutopilotPessdLetters;
 
 // Alert types and instance keys of track control.
 constexpr tagALARM_TYPES kAlertTrackControlStopped = tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED;

@@ -13,6 +13,7 @@
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/NmeaQueueSource.h"
 #include "sentences/monitor/MonitorCommands.h"
+#include "sentences/output/OutputRequests.h"
 #include "sentences/ports/PortTable.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentences.h"
@@ -21,7 +22,6 @@ namespace korvan::sentences {
 
 bool InputReceived = false;
 int OperatorActivityCounter = 0;
-bool BnwasActivityFlag = false;
 bool ActivityPeriodLatch = true;
 
 void HandleDecoderResult(int flags, bool fromIec450) {
@@ -133,7 +133,7 @@ void RegisterOperatorActivity(int value) {
     // The watch alarm hears of activity again once the last one is ten seconds old (or the
     // counter has gone idle): a second call within those ten seconds sets no new flag.
     const auto inSpan = [](int n) { return n >= 0 && n <= 9; };
-    if (!inSpan(OperatorActivityCounter) && inSpan(value)) BnwasActivityFlag = true;
+    if (!inSpan(OperatorActivityCounter) && inSpan(value)) BnwasOutputPending = true;
     OperatorActivityCounter = value;
 }
 

@@ -38,9 +38,10 @@ void HandleDecoderResult(int flags, bool fromIec450);
 // operator's last key or mouse action, 0..29, and -1 while the station is idle. It starts at 0:
 // the start of the program opens an activity period.
 extern int OperatorActivityCounter;
-extern bool BnwasActivityFlag;
 // Set while the next activity period is still to be announced; set at start.
 extern bool ActivityPeriodLatch;
+// An activity ten seconds or more after the last one asks the output cycle for the bridge
+// watch sentence (BnwasOutputPending, sentences/output/OutputRequests.h).
 void RegisterOperatorActivity(int value);
 // The one-second step: an active counter counts up and becomes idle at 30. It tells the edges
 // of the activity period: its first tick, and the tick on which it runs out.

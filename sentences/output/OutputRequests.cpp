@@ -13,6 +13,12 @@ std::atomic<bool> NrmRequestPending{false};
 std::atomic<int32_t> RouteResendCountdown{0};
 std::atomic<int32_t> RouteChangeCountdown{0};
 
+void CountDownSecond(std::atomic<int32_t>& countdown) {
+    int32_t value = countdown.load();
+    while (value > 0 && !countdown.compare_exchange_weak(value, value - 1)) {
+    }
+}
+
 void SetAisIdentificationRequest(const AisIdentificationRequest& request) {
     std::lock_guard lock(aisRequestLock);
     aisRequest = request;

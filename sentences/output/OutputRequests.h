@@ -18,6 +18,10 @@ extern std::atomic<int32_t> RouteResendCountdown;
 // Short countdown after a route swap, delete, undo or waypoint change.
 extern std::atomic<int32_t> RouteChangeCountdown;
 
+// One second off one of the countdowns above (the main window's 1-s timer): above 0 it goes down
+// by one; 0 and below stay. Safe against the output cycle setting it meanwhile.
+void CountDownSecond(std::atomic<int32_t>& countdown);
+
 // An AIS identification request from a $POLOP query.
 struct AisIdentificationRequest {
     int aisIdRequestChannel = -1;  // the input channel 0..18 of the query, -1 none

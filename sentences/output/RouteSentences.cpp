@@ -165,7 +165,10 @@ void RouteSentencesStep(CycleContext& cycle, const std::function<void()>& autopi
     RouteResendCountdown = 60;
     cycle.OutputText.clear();
     std::string numbers;
-    for (int i = std::max(cur - 1, 0), n = 0; n < 10 && i < r.count; ++i, ++n) {
+    // Ten slots from the one before the to-waypoint; at the route's start (to-waypoint 0) the
+    // slot before it does not exist, so nine.
+    for (int i = cur - 1; i < cur + 9 && i < r.count; ++i) {
+        if (i < 0) continue;
         AppendSentence(cycle.OutputText, "$EIWPL,%s,%d", WaypointPositionFields(Slot(r, i)).c_str(), i + 1);
         numbers += std::to_string(i + 1) + ",";
     }

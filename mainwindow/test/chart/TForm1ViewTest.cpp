@@ -310,6 +310,25 @@ TEST_F(ChartViewTick, TheKeypadZoomKeysStepFromAFreeZoomAndBringThePointerBackTo
     EXPECT_FALSE(form.ChartClicks->State.CentreCursorPending);
 }
 
+// A click or key that moved the chart about a point asks for the pointer at the chart's centre,
+// once: the next view change puts it there.
+TEST_F(ChartViewTick, AViewChangeBringsTheAskedForPointerToTheChartsCentre)
+{
+    ASSERT_NE(form.ChartClicks, nullptr);
+    const QPoint centre = form.MapBox->mapToGlobal(form.MapBox->rect().center());
+    const QPoint away = form.MapBox->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(away);
+    loop::RequestViewChanged();
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(QCursor::pos(), away) << "not asked for";
+
+    form.ChartClicks->State.CentreCursorPending = true;
+    loop::RequestViewChanged();
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(QCursor::pos(), centre);
+    EXPECT_FALSE(form.ChartClicks->State.CentreCursorPending);
+}
+
 TEST_F(ChartViewTick, AZoomIsServedAsSoonAsTheMainViewHasDrawnIt)
 {
     loop::RequestViewChanged();

@@ -25,6 +25,7 @@
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/NmeaChecksum.h"
+#include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/decoder/DecodeSentences.h"
@@ -208,6 +209,18 @@ TEST_F(TrackControlPanelStartup, ThePanelFollowsTheColourScheme)
     EXPECT_EQ(Face(), FaceOf(ApPanelColours::Window));
     ApplyScheme(core::kSchemeDay);
     EXPECT_EQ(Face(), FaceOf(ApPanelColours::Window));
+}
+
+// The EMRI autopilot (type 1) is ordered into track mode from the mode letters of its own last
+// $PESSD as the decoder read them: the output cycle's steering gets them with the tick.
+TEST_F(TrackControlPanelStartup, AnEmriAutopilotsModeLettersReachItsSteering)
+{
+    Start(sentences::kAutopilotEmri);
+    Feed("$PESSD,1,x,1,x,1,x,1,x,A,R,G,I,C,0,0,0");
+    form->iTimers1Timer1(nullptr);  // the tick after the sentence publishes it
+    const auto published = sentences::CurrentAutopilotState();
+    ASSERT_NE(published, nullptr);
+    EXPECT_EQ(std::string(published->emri.modeLetters.begin(), published->emri.modeLetters.end()), "ARGIC");
 }
 
 TEST_F(TrackControlPanelStartup, WithoutTrackControlThereIsNoPanel)

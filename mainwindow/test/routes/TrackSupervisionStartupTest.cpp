@@ -40,6 +40,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/equipment/EquipmentSentences.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/OutputRequests.h"
 #include "sentences/output/test/PtyPorts.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
@@ -277,6 +278,26 @@ TEST_F(TrackSupervisionStartupTest, TheAutopilotPanelsSetCourseIsRepeatedEverySe
 
 // After a waypoint change the NP5500 is given the waypoint after the next one, once it confirmed
 // track mode.
+// The route list and the radar route go out when monitoring starts and again each minute: the
+// one-second timer counts their wait down, and the output cycle sends once it has run out.
+TEST_F(TrackSupervisionStartupTest, TheRouteListGoesOutAgainEachMinute)
+{
+    Start(sentences::kAutopilotNP5500, true);
+    ASSERT_TRUE(WaitFor([&] {
+        Sail(1);
+        return sentences::RouteResendCountdown == 60;
+    }, 5000)) << "the list goes out as monitoring starts";
+    Second();
+    EXPECT_EQ(sentences::RouteResendCountdown, 59);
+    sentences::RouteResendCountdown = 1;
+    Second();
+    EXPECT_EQ(sentences::RouteResendCountdown, 0);
+    EXPECT_TRUE(WaitFor([&] {
+        Sail(1);
+        return sentences::RouteResendCountdown == 60;
+    }, 5000)) << "and again once its minute has run out";
+}
+
 TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItConfirmedTrackMode)
 {
     Start(sentences::kAutopilotNP5500, true);

@@ -166,9 +166,11 @@ TEST_F(AutopilotInput, CourseRateAndRudder) {
     EXPECT_FLOAT_EQ(AutopilotSetRate, 42.7f);
     EXPECT_FLOAT_EQ(AutopilotStatusA.setRate, 17.9f);
 
+    OwnShipSensors.rudderAge = 0;
     Ap("$PANZRSA,5.5,A,-3.0,V,0,0");
     EXPECT_FLOAT_EQ(OwnShipSensors.rudderStarboard, 5.5f);
     EXPECT_FLOAT_EQ(OwnShipSensors.rudderPort, 0.0f);
+    EXPECT_EQ(OwnShipSensors.rudderAge, 10) << "fresh, as from RSA";
 
     // Malformed or from elsewhere: nothing changes.
     Ap("$IICTS,abc");
@@ -306,6 +308,8 @@ TEST_F(AutopilotInput, PessdModeTables) {
         {1, 0, "ALXIC", "ALXIC", 'V', 0},
         {1, 0, "ARGIC", "Mode change", 'C', 0},
         {1, 0, "ARGIT", "TRACK HEADING", 'T', 1},
+        // The colours follow the remote letters, also under hand steering.
+        {1, 0, "HRGIT", "HAND", 'H', 1},
         {4, 0, "HLGIH", "Manual", 'H', 0},
         {4, 0, "ALAIH", "Heading Rate", 'C', 0},
         {4, 0, "ALRIC", "Course Radius", 'D', 0},
@@ -314,6 +318,8 @@ TEST_F(AutopilotInput, PessdModeTables) {
         {4, 0, "ARGIC", "Track request", 'D', 3},
         {4, 0, "ARGIT", "Track control", 'T', 1},
         {4, 0, "ARXIH", "ARXIH", 'V', 3},
+        {4, 0, "HRGIT", "Manual", 'H', 1},
+        {4, 0, "HRGIC", "Manual", 'H', 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.letters) + " type " + std::to_string(c.type));

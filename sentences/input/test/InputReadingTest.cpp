@@ -19,6 +19,7 @@
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/monitor/MonitorFrame.h"
 #include "sentences/monitor/MonitorThreads.h"
+#include "sentences/output/OutputRequests.h"
 #include "sentences/ports/PortTable.h"
 #include "tests/TestSupport.h"
 
@@ -218,25 +219,25 @@ TEST_F(InputReading, The450QueuesAreDecodedWithTheirQueueIndex) {
     EXPECT_EQ(DecoderCountersOf(kIec450Channel).sentences, before);
 }
 
-// The flag is set when the counter lay outside 0-9 (idle, or ten seconds and more since the last
+// The bridge watch output is asked for when the counter lay outside 0-9 (idle, or ten seconds and more since the last
 // activity) and takes a value inside it.
-TEST_F(InputReading, OperatorActivitySetsTheWatchFlagWhenTheLastIsTenSecondsOld) {
+TEST_F(InputReading, OperatorActivityAsksForTheWatchSentenceWhenTheLastIsTenSecondsOld) {
     OperatorActivityCounter = -1;
-    BnwasActivityFlag = false;
+    BnwasOutputPending = false;
     RegisterOperatorActivity(0);
-    EXPECT_TRUE(BnwasActivityFlag);
-    BnwasActivityFlag = false;
+    EXPECT_TRUE(BnwasOutputPending);
+    BnwasOutputPending = false;
     for (int s = 0; s < 9; ++s) TickOperatorActivity();
     RegisterOperatorActivity(0);
-    EXPECT_FALSE(BnwasActivityFlag) << "nine seconds after the last";
+    EXPECT_FALSE(BnwasOutputPending) << "nine seconds after the last";
     for (int s = 0; s < 10; ++s) TickOperatorActivity();
     RegisterOperatorActivity(0);
-    EXPECT_TRUE(BnwasActivityFlag) << "ten seconds after the last";
-    BnwasActivityFlag = false;
+    EXPECT_TRUE(BnwasOutputPending) << "ten seconds after the last";
+    BnwasOutputPending = false;
     for (int s = 0; s < 30; ++s) TickOperatorActivity();
     EXPECT_EQ(OperatorActivityCounter, -1);
     RegisterOperatorActivity(0);
-    EXPECT_TRUE(BnwasActivityFlag);
+    EXPECT_TRUE(BnwasOutputPending);
 }
 
 TEST_F(InputReading, AnActivityPeriodIsAnnouncedOnItsFirstTickAndWhenItRunsOut) {

@@ -1,7 +1,10 @@
 #include "sentences/output/RouteSentences.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "sentences/output/test/CycleFixture.h"
 
@@ -85,6 +88,26 @@ TEST_F(RouteSentences, FirstLegPanelCourseAndFullCircleLegCourse) {
     const Sentences s = Cycle();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[2], "$EIAPB,A,A,0.123,L,N,A,V,000.0,T,2,045.0,T,,");
+}
+
+// The route list holds ten waypoints from the one before the to-waypoint; at the route's start
+// the slot before it does not exist.
+TEST_F(RouteSentences, RouteListHoldsTenSlotsFromTheOneBeforeTheToWaypoint) {
+    OutputRoute& r = state.route;
+    r.count = 12;
+    r.waypoints.assign(13, OutputWaypoint{Position(54.5, 10.25), 0, 0, 0, 0.0, 0.0});
+    for (const auto& [current, numbers] : {std::pair{0, "1,2,3,4,5,6,7,8,9,"}, std::pair{1, "1,2,3,4,5,6,7,8,9,10,"},
+                                           std::pair{4, "4,5,6,7,8,9,10,11,12,"}}) {
+        SCOPED_TRACE(current);
+        r.current = current;
+        RouteResendCountdown = 0;
+        const Sentences s = Cycle();
+        const auto rte = std::find_if(s.begin(), s.end(), [](const std::string& x) { return x.rfind("$EIRTE", 0) == 0; });
+        ASSERT_NE(rte, s.end());
+        EXPECT_EQ(*rte, std::string("$EIRTE,1,1,w,Rt,") + numbers);
+        EXPECT_EQ(std::count_if(s.begin(), rte, [](const std::string& x) { return x.rfind("$EIWPL", 0) == 0; }),
+                  std::count(numbers, numbers + std::strlen(numbers), ','));
+    }
 }
 
 TEST_F(RouteSentences, ClearedRouteGroupGoesOutOnceAndNotDuringATurn) {
