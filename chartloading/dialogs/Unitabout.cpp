@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "chartloading/dialogs/ChartLoaderNames.h"
+#include "core/frame/FrameDecorator.h"
 
 namespace korvan::chartloading {
 
@@ -77,8 +78,13 @@ TAboutWin::TAboutWin(QWidget* parent)
     ButtonClose = new QPushButton("CLOSE", this);
     ButtonClose->setGeometry(kWidth - 128, kHeight - 46, 120, 38);
     connect(ButtonClose, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    // With the program's own frame its border and caption go around the client area.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kWidth + frame.left() + frame.right(), kHeight + frame.top() + frame.bottom());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     theAboutWin = this;
 }
 

@@ -27,6 +27,7 @@
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TFormReadme.h"
+#include "core/frame/FrameDecorator.h"
 #include "core/settings/IniGlobals.h"
 #include "chartloading/window/DirectoryFonts.h"
 #include "platform/iocomp/LedSpiral.h"
@@ -80,6 +81,8 @@ TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidge
     BindEvents();
     qApp->installEventFilter(this);
     LogFileName = TodaysLogFileName();
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     ApplySizeRules();
     resize(kWidth, kSourceHeight);
     hide();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/frame/FrameDecorator.h"
 #include "platform/vcl/FormFont.h"
 
 namespace korvan::chartloading {
@@ -29,6 +30,8 @@ TFormReadme::TFormReadme(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MemoReadme, 1);
     layout->addLayout(panel);
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
 }
 
 }  // namespace korvan::chartloading

@@ -96,7 +96,7 @@ public:
 
 class cArrayArray : public cOwningArray {
 public:
-    std::uint32_t TypeCode() const override { return kTypeArray; }
+    std::uint32_t TypeCode() const override { return kArrayOfArraysTypeCode; }
     cArray* GetAt(int index) const { return static_cast<cArray*>(ObjectAt(index)); }
 };
 

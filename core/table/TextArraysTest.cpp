@@ -108,6 +108,8 @@ TEST(OwningArrays, RemovingReplacingAndDestroyingDeleteTheObjects) {
     {
         cTableArray tables;
         EXPECT_EQ(tables.TypeCode(), 4u);
+        EXPECT_EQ(cArrayArray().TypeCode(), 12u);
+        EXPECT_EQ(cMultitudeArray().TypeCode(), 5u);
         for (int i = 0; i < 3; ++i) {
             cTable* t = new CountedTable(deleted);
             tables.Add(&t);

@@ -36,6 +36,10 @@ enum ColumnTypeCode : std::uint32_t {
     kTypeArray = 11,
 };
 
+// The array of arrays tells its own kind as 12, although the column that holds one has the
+// column type kTypeArray (11).
+inline constexpr std::uint32_t kArrayOfArraysTypeCode = 12;
+
 // The block size that Grow picks: from `current`, doubled while the request is not below it,
 // halved while the request is below half of it, and at least `floor`.
 std::int64_t GrownCapacity(std::int64_t current, std::int64_t request, std::int64_t floor);

@@ -65,6 +65,9 @@ cText cRegistry::FullPath(const char* subPath) const {
     return full;
 }
 
+// On Windows a key created under HKEY_LOCAL_MACHINE is then walked, subkeys first, to grant the
+// local users group read and write access. The registry here is a file store without access
+// lists, so there is nothing to grant.
 long cRegistry::OpenKey(const char* subPath, win::HKEY* key, std::uint32_t access, cText* fullPath) {
     if (!key) return win::ERROR_INVALID_PARAMETER;
     const cText full = FullPath(subPath);

@@ -71,6 +71,9 @@ bool cText::Reserve(int bytes) {
     if (buffer_.size() >= static_cast<std::size_t>(bytes)) return true;
     try {
         buffer_.resize(static_cast<std::size_t>(bytes), '\0');
+        // What an earlier, longer text left behind its end is cleared too: a caller writing
+        // into the grown buffer finds zeros after the text.
+        std::fill(buffer_.begin() + length_, buffer_.end(), '\0');
     } catch (const std::bad_alloc&) {
         buffer_.clear();
         buffer_.shrink_to_fit();

@@ -174,6 +174,16 @@ TEST(cText, SetBlankIsAnOutputBuffer) {
     EXPECT_EQ(t.Str(), "abc");
 }
 
+TEST(cText, ReserveClearsWhatAnEarlierTextLeftBehind) {
+    cText t("hello");
+    t.Truncate(2);
+    ASSERT_TRUE(t.Reserve(10));
+    EXPECT_EQ(t.Capacity(), 10);
+    t.Data()[2] = 'x';
+    EXPECT_EQ(t.Length(), 3);
+    EXPECT_EQ(t.Str(), "hex");
+}
+
 TEST(cText, FormatHasNoFixedLimit) {
     const std::string longPath(5000, 'p');
     cText t;

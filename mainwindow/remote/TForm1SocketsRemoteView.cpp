@@ -110,8 +110,7 @@ void TForm1::ServerSocket3ClientError(int error, const std::string& message)
 {
     win::LogError(kWhere, "error " + std::to_string(error) + " " + message);
     if (ServiceMode)
-        ShowWhenStarted([text = "The remote view server on port " + std::to_string(ServerSocket3->Port) + ": " +
-                                core::WinsockErrorText(error)] {
+        ShowWhenStarted([text = core::WinsockErrorText(error)] {
             vcl::ShowMessageBox(text, "TCP/IP error ServerSocket3!", vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
         });
 }

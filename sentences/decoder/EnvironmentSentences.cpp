@@ -84,6 +84,8 @@ void HandleDPT(DecodeContext& ctx, const SentenceFields& f) {
     if (!AcceptedFor(ctx, kSlotDepth, {kKindDPT})) return;
     SetSensorTimeout(kTimeoutDepth, 30);
     double below = 0.0, offset = 0.0;
+    // Without a depth (a sounder that lost the bottom) the time-out is refreshed but no depth is
+    // made up from the transducer and draught corrections alone: the stored one ages out.
     if (!f.Number(1, below)) return;
     f.Number(2, offset);
     double t = TransducerMetres();
@@ -102,7 +104,7 @@ void HandleDBT(DecodeContext& ctx, const SentenceFields& f) {
     SetSensorTimeout(kTimeoutDepth, 30);
     double feet = 0.0, metres = 0.0, fathoms = 0.0;
     const bool hasFeet = f.Number(1, feet), hasMetres = f.Number(3, metres), hasFathoms = f.Number(5, fathoms);
-    if (!hasFeet && !hasMetres && !hasFathoms) return;  // no depth in the sentence
+    if (!hasFeet && !hasMetres && !hasFathoms) return;  // no depth in the sentence: as DPT
     // The first unit that reads other than 0: metres, feet, fathoms.
     double depth = 0.0;
     if (hasMetres && metres != 0.0) depth = metres;

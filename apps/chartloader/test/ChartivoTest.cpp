@@ -41,6 +41,9 @@
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
+#include "chartloading/window/TFormReadme.h"
+#include "core/colours/ColourScheme.h"
+#include "core/frame/FrameDecorator.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
@@ -51,6 +54,7 @@
 #include "platform/vcl/Service.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/win/Bus.h"
+#include "tests/NightColours.h"
 #include "tests/TestSupport.h"
 #include "tests/UsageRun.h"
 #include "tools/cemedium/DatabaseMedium.h"
@@ -496,6 +500,37 @@ TEST(ChartivoWindows, SplashBackgroundAndAbout)
     EXPECT_EQ(about.LabelVersion->text(), "Version 2.8.3.5");
     about.ButtonClose->click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// The main program shares the chart loading window, its README window and the about box. With
+// [Options] win95_look_enabled (read by the main program's entry before any window exists) each
+// paints the program's own frame around its client area. The windows are made alone here: the
+// frame comes from their own construction, whoever makes them.
+TEST(ChartivoWindows, WithTheProgramsOwnFrameTheSharedWindowsPaintIt)
+{
+    core::SetWin95LookEnabled(true);
+    chartloading::TCIMainWin loading({}, nullptr);
+    chartloading::TFormReadme readme(nullptr);
+    chartloading::TAboutWin about;
+    core::SetWin95LookEnabled(false);
+    for (QWidget* window : std::initializer_list<QWidget*>{&loading, &readme, &about})
+        EXPECT_NE(window->findChild<core::FrameDecorator*>(), nullptr) << window->objectName().toStdString();
+    EXPECT_EQ(about.contentsRect().size(), QSize(513, 271)) << "the about box keeps its client area";
+    EXPECT_EQ(about.contentsMargins(), QMargins(3, 28, 3, 3)) << "a dialog frame without border icons";
+    EXPECT_EQ(readme.size(), QSize(953, 752)) << "the README window keeps its size, frame included";
+    readme.MemoReadme->setPlainText("NOAA ENC\nREAD ME FIRST");
+    for (auto [scheme, suffix] : {std::pair{core::kSchemeDay, "day"}, std::pair{core::kSchemeNight, "night"}}) {
+        core::ApplyColourScheme(scheme, core::kPresS52,
+                                scheme == core::kSchemeNight ? korvan::test::NightChartColours() : core::SourceColours{});
+        for (auto [window, name] : {std::pair<QWidget*, std::string>{&loading, "chart-loading"},
+                                    {&readme, "readme"}, {&about, "about"}}) {
+            window->show();
+            QCoreApplication::processEvents();
+            SaveForReview(*window, (name + "-framed-" + suffix + ".png").c_str());
+            window->hide();
+        }
+    }
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
 }
 
 // "--help" prints the usage and ends, without a window and without a file.

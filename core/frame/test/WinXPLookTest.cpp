@@ -331,6 +331,18 @@ TEST_F(WinXPLookPixels, CaptionButtonsAndGapsInTheCaptionColour) {
     EXPECT_EQ(Px(f.form.canvas, 372, 6), Q(kDark));
 }
 
+TEST_F(WinXPLookPixels, AWindowWithoutAnIconOfItsOwnShowsTheProgramIcon) {
+    Framed f(FormBorderStyle::Sizeable);
+    const QImage& img = f.form.canvas;
+    // the icon's 22 by 22 box at (b + 2, t + 1) = (6, 5)
+    int drawn = 0;
+    for (int y = 5; y < 27; ++y)
+        for (int x = 6; x < 28; ++x)
+            if (Px(img, x, y) != Q(kInactive)) ++drawn;
+    EXPECT_GT(drawn, 50) << "the program icon is drawn over the caption colour";
+    EXPECT_EQ(Px(img, 6, 5), Q(kInactive)) << "its transparent corners show the caption";
+}
+
 TEST_F(WinXPLookPixels, DialogTitleStartsTwoPixelsInsideTheBorder) {
     Framed f(FormBorderStyle::Dialog);
     f.form.caption = "WWW";

@@ -286,6 +286,13 @@ TEST_F(TForm1Sentences, AisSentencesAndMonitorRepliesReachTheirReceiversThroughS
     EXPECT_EQ(recorder.Calls()[0].caption, "Connection reset by peer");
     EXPECT_EQ(recorder.Calls()[1].text, core::WinsockErrorText(10061));
     EXPECT_EQ(recorder.Calls()[1].caption, "Connection refused");
+    // The remote view server's errors: the same box under its own caption.
+    recorder.Clear();
+    form->ServerSocket3ClientError(10053, "Software caused connection abort");
+    ShowStartupBoxes(true);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].text, core::WinsockErrorText(10053));
+    EXPECT_EQ(recorder.Calls()[0].caption, "TCP/IP error ServerSocket3!");
     form->ServiceMode = false;
     recorder.Clear();
     form->WSocketSocksError(2, 10061, "Connection refused");

@@ -309,6 +309,27 @@ TEST_F(OwnShipSentences, EnvironmentFamily) {
          [] { Configure(13, 0, kKindDPT); core::SettingsBlock.boat_transducer = 20; core::SettingsBlock.draught = 50; },
          {"$SDDPT,12.3,1.5"},
          [] { EXPECT_NEAR(S().depth, 15.3, 1e-5); EXPECT_EQ(S().depthAge, 30); EXPECT_EQ(core::SensorTimeouts[kTimeoutDepth], 30); }},
+        // A sounder that lost the bottom sends its sentence without a depth: the echo sounder
+        // is there, but no depth is made up from the corrections alone.
+        {"DPT without a depth refreshes the time-out and keeps the depth",
+         [] {
+             Configure(13, 0, kKindDPT);
+             core::SettingsBlock.boat_transducer = 20;
+             core::SettingsBlock.draught = 50;
+             OwnShipSensors.depth = 42.0f;
+             OwnShipSensors.depthAge = 5;
+         },
+         {"$SDDPT,,1.5"},
+         [] { EXPECT_FLOAT_EQ(S().depth, 42.0f); EXPECT_EQ(S().depthAge, 5); EXPECT_EQ(core::SensorTimeouts[kTimeoutDepth], 30); }},
+        {"DBT without a depth refreshes the time-out and keeps the depth",
+         [] {
+             Configure(13, 0, kKindDBT);
+             core::SettingsBlock.draught = 50;
+             OwnShipSensors.depth = 42.0f;
+             OwnShipSensors.depthAge = 5;
+         },
+         {"$SDDBT,,f,,M,,F"},
+         [] { EXPECT_FLOAT_EQ(S().depth, 42.0f); EXPECT_EQ(S().depthAge, 5); EXPECT_EQ(core::SensorTimeouts[kTimeoutDepth], 30); }},
         {"DBT with only feet", [] { Configure(13, 0, kKindDBT); }, {"$SDDBT,33.0,f,,M,,F"},
          [] { EXPECT_NEAR(S().depth, 10.0584, 1e-4); }},
         {"DBT prefers metres", [] { Configure(13, 0, kKindDBT); }, {"$SDDBT,7.7,f,2.3,M,1.3,F"},
