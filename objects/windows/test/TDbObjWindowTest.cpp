@@ -378,6 +378,7 @@ TEST_F(TDbObjWindowTest, TrackNamesAreListedInTextOrderWhateverTheirCase)
     std::vector<std::string> names;
     for (int i = 0; i < 4; ++i) names.push_back(window->lbListObj->topLevelItem(i)->text(0).left(7).trimmed().toStdString());
     EXPECT_EQ(names, (std::vector<std::string>{"alpha", "Alpha", "Bravo", "charlie"}));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*window, "object-list-tracks"));
 }
 
 }  // namespace
