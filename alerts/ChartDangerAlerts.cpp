@@ -178,6 +178,8 @@ void AlarmManager::UpdateDangerAlerts(const DangerAlertList* contour, const Dang
         if (changed) NotifyChanged();
     } catch (const std::exception& e) {
         win::LogError("AlarmManager::UpdateDangerAlerts", e.what());
+    } catch (...) {
+        win::LogError("AlarmManager::UpdateDangerAlerts", "unknown exception");
     }
     InDangerUpdate = 0;
 }

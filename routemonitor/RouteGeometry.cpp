@@ -61,10 +61,18 @@ namespace korvan::routemonitor {
 
 void PrepareRouteLegs(core::R_typ& route)
 {
+    constexpr uint8_t kGreatCircleLeg = 1;
+    constexpr int32_t kLastStateOfARouteNotInUse = 1;
+    const bool inUse = route.state > kLastStateOfARouteNotInUse;
     for (int i = 0; i < route.count; ++i) {
         core::WP_typ& wp = route.waypoints[i];
         const bool last = i + 1 >= route.count;
-        const DistBrg leg = last ? DistBrg{} : Measure(PositionOf(wp), PositionOf(route.waypoints[i + 1]));
+        DistBrg leg;
+        if (!last) {
+            const ce::GeoPoint from = PositionOf(wp), to = PositionOf(route.waypoints[i + 1]);
+            if (inUse && wp.legGeometry == kGreatCircleLeg) core::GeodesicDistBrg(leg.distanceNm, leg.bearingDeg, from, to);
+            else leg = Measure(from, to);
+        }
         wp.legDistance = leg.distanceNm;
         wp.legCourse = leg.bearingDeg;
         wp.turnStart = wp.turnEnd = wp.turnCentre = ce::GeoPoint{};

@@ -32,7 +32,8 @@ double LegLengthNm(const core::WP_typ& wp);                  // arc + straight
 
 namespace korvan::routemonitor {
 
-// The derived values of a route read from a file: rhumb-line distance and course of every leg,
+// The derived values of a route read from a file: distance and course of every leg, along the
+// rhumb line, or along the geodesic for a great-circle leg of a route in use (state above 1),
 // then the turn points, the turn-problem flag and the straight and arc lengths as the route
 // editor computes them. The route becomes ActiveRoute.
 void PrepareRouteLegs(core::R_typ& route);

@@ -11,10 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-// The printable characters of the AIS six-bit set: blank to underscore.
-constexpr char kFirstSixBitChar = ' ';
-constexpr char kLastSixBitChar = '_';
-
 constexpr sys_days kDayZero = sys_days{year{1899} / December / 30};
 
 bool AllDigits(std::string_view s) {
@@ -116,10 +112,8 @@ std::optional<AISTextMessage> AISTextMessage::ParseLine(std::string_view line) {
     m.Addressed = *addressed;
     m.Keep = *keep;
     m.Read = *read;
-    // 9: the text, at least one character, of the AIS six-bit character set
+    // 9: the text, at least one character
     if (fields[8].empty()) return std::nullopt;
-    for (char c : fields[8])
-        if (c < kFirstSixBitChar || c > kLastSixBitChar) return std::nullopt;
     m.Text = std::string(fields[8]);
     return m;
 }

@@ -27,9 +27,8 @@ struct AISTextMessage : AISTextData {
 
     // The file line, without its line end.
     std::string FormatLine() const;
-    // A message from a file line; nullopt for a bad line, also for a text with characters
-    // outside the AIS six-bit set (blank to "_"). Only the first kMaxLineChars characters of
-    // the line are read.
+    // A message from a file line; nullopt for a bad line. Only the first kMaxLineChars
+    // characters of the line are read.
     static std::optional<AISTextMessage> ParseLine(std::string_view line);
 };
 

@@ -745,6 +745,8 @@ void TArpaDlg::btnAisClick(QObject* /*Sender*/) {
             } catch (const std::exception& e) {
                 // The page switch stands even when the refresh failed; the failure is logged.
                 win::LogError("TArpaDlg::btnAisClick", e.what());
+            } catch (...) {
+                win::LogError("TArpaDlg::btnAisClick", "unknown exception");
             }
             FInInfoSwitch = false;
         }

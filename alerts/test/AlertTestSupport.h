@@ -58,6 +58,7 @@ public:
     std::optional<OwnShipViewState> ownShip;
     int32_t anchorMode = 0;
     std::optional<bool> dockingAnchorAlarm;
+    bool ownShipThrows = false;  // the view query fails with an exception of no standard kind
 
     void SignalAlarmComOut() override { ++signals[AlertPort::Alarm]; }
     void SignalVdrComOut() override { ++signals[AlertPort::Vdr]; }
@@ -97,7 +98,10 @@ public:
     void FreeTargetSlot(int32_t slot) override { targets[slot].freed = true; }
     void AcknowledgeCriticalRoutePoint() override { ++criticalPointAcks; }
     bool ChartDatabaseOpen() const override { return chartOpen; }
-    std::optional<OwnShipViewState> MainViewOwnShip() const override { return ownShip; }
+    std::optional<OwnShipViewState> MainViewOwnShip() const override {
+        if (ownShipThrows) throw 1;
+        return ownShip;
+    }
     int32_t AnchorMode() const override { return anchorMode; }
     std::optional<bool> DockingAnchorWatchAlarm() const override { return dockingAnchorAlarm; }
 };

@@ -213,6 +213,17 @@ TEST_F(DangerAlerts, CheckFailuresRaiseAnAreaAlertAndNothingMovesWhileSuspended)
     EXPECT_EQ(OfType(AT_SPECIAL_AREA_WARNING).size(), 1u);
 }
 
+TEST_F(DangerAlerts, AFailureOfAnyKindEndsThePassAndTheNextPassRunsNormally)
+{
+    links.ownShipThrows = true;
+    EXPECT_NO_THROW(Pass(&crossing, &none));
+    EXPECT_FALSE(manager->InDangerUpdateRunning());
+    EXPECT_FALSE(ContourActive());
+    links.ownShipThrows = false;
+    Pass(&crossing, &none);
+    EXPECT_TRUE(ContourActive());
+}
+
 TEST(PointHazardClasses, FollowTheTable)
 {
     for (int32_t c : {5, 9, 11, 14, 19, 21, 34, 39, 55, 66, 76, 77, 80, 84, 86, 87, 89, 90, 93, 98, 129, 153, 159, 163})

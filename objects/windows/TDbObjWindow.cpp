@@ -302,7 +302,13 @@ void TDbObjWindow::ListObjectsOfKind(int16_t kind)
     for (rec::Status s = engine.ReadAtLeast(KindIdIndex, StoreKey::KindId(engine, kind, 0), rec::Bytes(h));
          s == rec::kNoError && h.kind == kind; s = engine.ReadNext(KindIdIndex, rec::Bytes(h)))
         rows.push_back(ObjectRowCaption(h));
-    std::sort(rows.begin(), rows.end());
+    // The list's own text order: letters without regard to case, a lower-case letter before
+    // its capital only where the rows differ in nothing else.
+    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
+        const QString qa = QString::fromStdString(a), qb = QString::fromStdString(b);
+        const int folded = qa.compare(qb, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : qb < qa;
+    });
     lbListObj->setColumnCount(1);
     for (const std::string& row : rows) new QTreeWidgetItem(lbListObj, {QString::fromStdString(row)});
     ObjectListKind = kind + kListedOffset;

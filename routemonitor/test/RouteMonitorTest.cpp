@@ -12,6 +12,7 @@
 #include "core/helpers/test/NeutralMainWindow.h"
 #include "routemonitor/RouteGeometry.h"
 #include "routemonitor/test/MoveAlong.h"
+#include "outside/chartengine/geo/Units.h"
 
 namespace korvan::routemonitor {
 namespace {
@@ -493,6 +494,31 @@ TEST_F(RouteMonitorTest, StopClearsTheRouteAlertsAndTheRoute)
                                       {"remove", 0, tagALARM_TYPES::AT_OFF_TRACK},
                                       {"rectify", 1261, tagALARM_TYPES::AT_OFF_TRACK}};
     EXPECT_EQ(alerts_.log, expected);
+}
+
+TEST_F(RouteMonitorTest, AGreatCircleLegOfARouteInUseIsMeasuredAlongTheGeodesic)
+{
+    const ce::GeoPoint west = ce::geo::toGeoPoint(-60.0, 50.0), east = ce::geo::toGeoPoint(-10.0, 50.0);
+    double rhumbNm = 0, rhumbDeg = 0, geodesicNm = 0, geodesicDeg = 0;
+    core::RhumbLineDistBrg(rhumbNm, rhumbDeg, east, west);
+    core::GeodesicDistBrg(geodesicNm, geodesicDeg, east, west);
+    ASSERT_GT(std::fabs(geodesicDeg - rhumbDeg), 10.0);
+    struct Case { int32_t state; uint8_t legGeometry; bool geodesic; };
+    for (const Case c : {Case{0, 1, false}, Case{1, 1, false}, Case{2, 1, true}, Case{3, 1, true}, Case{2, 0, false}}) {
+        core::R_typ& r = *route_;
+        r = core::R_typ{};
+        r.routeId = 7;
+        r.count = 2;
+        r.state = c.state;
+        r.waypoints[0].lon = east.lon;
+        r.waypoints[0].lat = east.lat;
+        r.waypoints[0].legGeometry = c.legGeometry;
+        r.waypoints[1].lon = west.lon;
+        r.waypoints[1].lat = west.lat;
+        PrepareRouteLegs(r);
+        EXPECT_NEAR(r.waypoints[0].legCourse, c.geodesic ? geodesicDeg : rhumbDeg, 1e-6) << c.state << "/" << int(c.legGeometry);
+        EXPECT_NEAR(r.waypoints[0].legDistance, c.geodesic ? geodesicNm : rhumbNm, 1e-6) << c.state;
+    }
 }
 
 TEST(RouteMonitorNextStop, FirstStopAtOrAfterTheToWaypointElseTheLastAndNeverSlot499)

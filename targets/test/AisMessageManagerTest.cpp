@@ -169,10 +169,14 @@ TEST(AisTextMessageLine, BadLinesAreRefused) {
         "7|2026-02-28-12-00-00|211000001|1|2|0|0|0|T",
         "7|2026-02-28-12-00-00|211000001|1|1|0|0|0|",         // empty text
         "x|2026-02-28-12-00-00|211000001|1|1|0|0|0|T",
-        "7|2026-02-28-12-00-00|211000001|1|1|0|0|0|lower case",  // outside the six-bit set
-        "7|2026-02-28-12-00-00|211000001|1|1|0|0|0|TAB\tTEXT",
     };
     for (const char* line : bad) EXPECT_FALSE(AISTextMessage::ParseLine(line)) << line;
+    // Any text of at least one character is the message's text, whatever its characters.
+    for (const char* text : {"lower case", "TAB\tTEXT", "\xE5RE"}) {
+        const auto kept = AISTextMessage::ParseLine(std::string("7|2026-02-28-12-00-00|211000001|1|1|0|0|0|") + text);
+        ASSERT_TRUE(kept) << text;
+        EXPECT_EQ(kept->Text, text);
+    }
     EXPECT_EQ(AISTextMessage::ParseLine("-3|2026-02-28-12-00-00|211000001|1|1|0|0|1|T")->Id, -3);
 }
 

@@ -68,7 +68,11 @@ struct FakeMain : MainWindowForTargetWindow {
     QRect ChartAreaOnScreen() const override { return {40, 60, 900, 700}; }
     int AlertWindowsTopOnScreen() const override { return alertTop; }
     std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint&) const override { return targetPointer; }
-    bool ColourMarkingMode() const override { return marking; }
+    bool markingThrows = false;  // the query fails with an exception of no standard kind
+    bool ColourMarkingMode() const override {
+        if (markingThrows) throw 1;
+        return marking;
+    }
     void RequestOverlayRedraw() override { ++redraws; }
     void SaveTargetTrack(int32_t slot) override { savedTracks.push_back(slot); }
     void LayoutPanels() override { ++layouts; }
@@ -288,6 +292,20 @@ TEST_F(TargetWindow, OperatorChangesNameActivationColourAndTrack) {
     QTest::mouseClick(w->btnSave, Qt::LeftButton);
     EXPECT_EQ(main.savedTracks, std::vector<int32_t>{3});
     EXPECT_FALSE(w->isVisible()) << "Save hides the window";
+}
+
+TEST_F(TargetWindow, AFailedRefreshInTheInfoSwitchLeavesTheSwitchWorking) {
+    Slot(5, 4, 1, 211000001);
+    SelectAndShowTarget(5);
+    w->btnAis->setChecked(true);
+    main.markingThrows = true;
+    EXPECT_NO_THROW(w->btnAisClick(w->btnAis));
+    EXPECT_EQ(w->FrontPage(), w->pnAis);
+    main.markingThrows = false;
+    // With INFO up the next refresh runs the switch again, which folds the page away.
+    w->btnAis->setChecked(false);
+    w->Update();
+    EXPECT_EQ(w->FrontPage(), nullptr);
 }
 
 TEST_F(TargetWindow, ColourMarkingModeOffersColoursInsteadOfRdvAndBcr) {

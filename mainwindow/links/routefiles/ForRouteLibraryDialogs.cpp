@@ -88,13 +88,9 @@ bool MainWindowForRouteLibraryDialogsOfForm::ObjectListVisible() const
 void MainWindowForRouteLibraryDialogsOfForm::RecalculateRoute()
 {
     if (!library_.Current.Loaded || library_.Current.Route.count < 2) return;
-    core::R_typ& primary = core::PrimaryRoute;
     // The route stays in use as it was: monitored, selected or edited.
-    const int32_t state = primary.state;
-    const uint8_t loadPending = primary.loadPending;
-    CopyCurrentLibraryRoute(library_);
-    primary.state = state;
-    primary.loadPending = loadPending;
+    CopyCurrentLibraryRoute(library_, LibraryRouteUse::KeepPrimarys);
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.RouteForward = true;  // a library route runs forward
     core::ClearWaypointMarkers();
     if (form_.WpDlg && !form_.WpDlg->isHidden()) form_.WpDlg->UpdateRoute(true);
     loop::RequestFullRedraw();

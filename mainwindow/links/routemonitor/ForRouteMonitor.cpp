@@ -536,16 +536,22 @@ bool RouteMonitoring::TakeLibraryRoute(const std::string& key)
         win::LogError("RouteMonitoring", "the route " + key + " is not in the route library");
         return false;
     }
-    CopyCurrentLibraryRoute(library_);
+    CopyCurrentLibraryRoute(library_, LibraryRouteUse::LibraryRoutes);
     loop::RequestRouteMonitoringStart();
     win::Trace("RouteMonitoring", "route " + path + " taken from the route library");
     return true;
 }
 
-void CopyCurrentLibraryRoute(const routefiles::MultiRouteLibrary& library)
+void CopyCurrentLibraryRoute(const routefiles::MultiRouteLibrary& library, LibraryRouteUse use)
 {
     core::R_typ& primary = core::PrimaryRoute;
+    const int32_t state = primary.state;
+    const uint8_t loadPending = primary.loadPending;
     core::CopyRoute(&library.Current.Route, &primary);
+    if (use == LibraryRouteUse::KeepPrimarys) {
+        primary.state = state;
+        primary.loadPending = loadPending;
+    }
     primary.routeId = core::kRouteIdSkipsBearingTest;  // not a stored route
     primary.alternatives = library.Current.FullPath();  // the library key
     routemonitor::PrepareRouteLegs(primary);

@@ -58,10 +58,14 @@ private:
     TForm1& form_;
 };
 
+// Whose use the primary route keeps when the library's route is copied into it: the library
+// route's own state, or the state and pending load the primary route had (a route in use whose
+// alternatives changed).
+enum class LibraryRouteUse { LibraryRoutes, KeepPrimarys };
+
 // The route library's current route into the primary route: header, texts and waypoints, the
-// library key and no store id, its legs computed. The primary route's state is the library
-// route's own; callers keep or set it.
-void CopyCurrentLibraryRoute(const routefiles::MultiRouteLibrary& library);
+// library key and no store id, then its legs computed for the route's state.
+void CopyCurrentLibraryRoute(const routefiles::MultiRouteLibrary& library, LibraryRouteUse use);
 
 // The settings of a pass, from the program's settings.
 routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram();

@@ -365,5 +365,21 @@ TEST_F(TDbObjWindowTest, TrackListRowsAndSelection)
     EXPECT_EQ(main.shownTrack, 1001);
 }
 
+TEST_F(TDbObjWindowTest, TrackNamesAreListedInTextOrderWhateverTheirCase)
+{
+    const std::pair<int32_t, const char*> tracks[] = {{1001, "Bravo"}, {1002, "alpha"}, {1003, "Alpha"}, {1004, "charlie"}};
+    for (const auto& [id, name] : tracks) {
+        IdRecord h = Header(kKindTrack, id, id, id);  // positions are keys of the store too
+        std::strcpy(h.text, name);
+        ASSERT_EQ(Add(h), 0);
+    }
+    window->ShowObjectList(kListTracks);
+    ASSERT_EQ(window->lbListObj->topLevelItemCount(), 4);
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) names.push_back(window->lbListObj->topLevelItem(i)->text(0).left(7).trimmed().toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"alpha", "Alpha", "Bravo", "charlie"}));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*window, "object-list-tracks"));
+}
+
 }  // namespace
 }  // namespace korvan::objects::test
