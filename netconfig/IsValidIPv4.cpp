@@ -8,18 +8,20 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A part of the address: optional leading blanks, then 1..3 digits with a value up to 255.
+// A part of the address: optional leading blanks, then digits with a value up to 255 (leading
+// zeros count for nothing: "010" is 10).
 bool IsAddressPart(std::string_view part) {
     std::size_t i = 0;
     while (i < part.size() && IsBlank(part[i])) ++i;
     const std::string_view digits = part.substr(i);
-    if (digits.empty() || digits.size() > 3) return false;
+    if (digits.empty()) return false;
     int value = 0;
     for (char c : digits) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
         value = value * 10 + (c - '0');
+        if (value > 255) return false;
     }
-    return value <= 255;
+    return true;
 }
 
 }  // namespace

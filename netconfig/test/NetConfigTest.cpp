@@ -22,7 +22,7 @@ TEST(IsValidIPv4, Cases) {
         {"192.168.1.10", true}, {"  192.168.1.10", true}, {"0.0.0.0", true},
         {"192.168.1", false},   {"192.168.1.10.", false}, {"192..1.10", false},
         {"256.1.1.1", false},   {"192.168.1.10 ", false}, {"1.2.3.4x", false},
-        {"", false},            {"1111.1.1.1", false},    {"192.168.100.100.1", false},
+        {"", false},            {"1111.1.1.1", false},    {"10.0.0.0010", true},    {"10.0.0.0256", false},    {"192.168.100.100.1", false},
         {std::string(40, '1'), false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidIPv4(text), valid) << "'" << text << "'";

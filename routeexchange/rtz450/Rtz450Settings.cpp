@@ -136,7 +136,11 @@ bool LoadKeys(const std::filesystem::path& file, TransferSide side, Rtz450Settin
 
 }  // namespace
 
-int32_t SettingNumber(const std::string& text) { return win::ParseIniInteger(text).value_or(-1); }
+int32_t SettingNumber(const std::string& text) {
+    // Decimal only: the ini reading would take "$1F" and "0x1F" as hexadecimal numbers.
+    if (text.find_first_of("$xX") != std::string::npos) return -1;
+    return win::ParseIniInteger(text).value_or(-1);
+}
 
 bool LoadRtz450Settings(const std::filesystem::path& networkIni, TransferSide side, Rtz450Settings& settings,
                         std::string& error) {
