@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <string>
 
 namespace korvan::netconfig {
 namespace {
@@ -41,6 +42,21 @@ bool IsValidIPv4(std::string_view text) {
         start = dot + 1;
     }
     return parts == 4;
+}
+
+std::string CanonicalIPv4(std::string_view text) {
+    if (!IsValidIPv4(text)) return std::string(text);
+    std::string out;
+    int value = -1;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+        } else if (c == '.') {
+            out += std::to_string(value) + '.';
+            value = -1;
+        }
+    }
+    return out + std::to_string(value);
 }
 
 }  // namespace korvan::netconfig

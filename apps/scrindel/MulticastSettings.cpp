@@ -151,12 +151,12 @@ bool MulticastManager::ReadSettingsFile(const std::string& path) {
     v = Read(ini, "local_ip", "0.0.0.0");
     if (v.empty()) return fail("Error MCE-227: Missing local_ip value");
     if (!netconfig::IsValidIPv4(v)) return fail("Error MCE-230: local_ip " + Quoted(v) + " is not a valid IP address");
-    local_ip = v;
+    local_ip = netconfig::CanonicalIPv4(v);
 
     v = Read(ini, "backup_local_ip", "");
     if (!v.empty() && !netconfig::IsValidIPv4(v))
         return fail("Error MCE-231: backup_local_ip " + Quoted(v) + " is not a valid IP address");
-    backup_local_ip = v;
+    backup_local_ip = netconfig::CanonicalIPv4(v);
 
     v = Read(ini, "furuno_vdr_mode", "");
     if (v.empty()) return fail("Error MCE-228: Missing furuno_vdr_mode value");

@@ -28,6 +28,14 @@ TEST(IsValidIPv4, Cases) {
     for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidIPv4(text), valid) << "'" << text << "'";
 }
 
+TEST(IsValidIPv4, AnAddressGoesOnInTheFormTheSocketsReadAsTheCheckDid) {
+    // The socket layer reads "010" as octal 8: a checked address goes on in decimal.
+    EXPECT_EQ(CanonicalIPv4("10.0.0.0010"), "10.0.0.10");
+    EXPECT_EQ(CanonicalIPv4(" 192.168.001.010"), "192.168.1.10");
+    EXPECT_EQ(CanonicalIPv4("10.0.0.0"), "10.0.0.0");
+    EXPECT_EQ(CanonicalIPv4("10.0.0.256"), "10.0.0.256") << "an invalid text is left as it is";
+}
+
 struct RecordingHost : HostForNetConfig {
     std::vector<std::string> calls;
     std::string defaultBackup = "10.0.0.99";

@@ -63,11 +63,11 @@ constexpr SettingKey kKeys[] = {
     {"Network", "iec_ip", kBoth, "", "0.0.0.0",
      "Error MCE?-227: Please configure IEC 61162-450 network settings", "Error MCE?-227: Missing local_ip value",
      "Error MCE?-230: local_ip '%s' is not a valid IP address", "Error MCE?-227b: Invalid local_ip value",
-     [](const std::string& v, Rtz450Settings& s) { return netconfig::IsValidIPv4(v) && (s.interfaceAddress = v, true); }},
+     [](const std::string& v, Rtz450Settings& s) { return netconfig::IsValidIPv4(v) && (s.interfaceAddress = netconfig::CanonicalIPv4(v), true); }},
     {"Network", "backup_iec_ip", kBoth, "", "", nullptr, nullptr,
      "Error MCE?-231: backup_iec_ip '%s' is not a valid IP address", nullptr,
      [](const std::string& v, Rtz450Settings& s) {
-         return (v.empty() || netconfig::IsValidIPv4(v)) && (s.backupInterfaceAddress = v, true);
+         return (v.empty() || netconfig::IsValidIPv4(v)) && (s.backupInterfaceAddress = netconfig::CanonicalIPv4(v), true);
      }},
     {"RTZ", "protocol_version", kBoth, "1", "1", nullptr, nullptr,
      "Error MCE?-224: Illegal protocol_version value '%s'", nullptr,

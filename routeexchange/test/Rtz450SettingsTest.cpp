@@ -93,6 +93,16 @@ TEST(Rtz450Settings, EachKeyIsCheckedWithItsOwnText) {
     EXPECT_EQ(error, "Error MCET-203: File '" + (home / "Nothing.ini").string() + "' missing");
 }
 
+TEST(Rtz450Settings, AnAddressWithLeadingZerosIsHandedOnInDecimal) {
+    // The sockets would read "010" as octal 8, not the 10 the check took.
+    test::TempProgramFolder home;
+    home.write("Network.ini", Ini("iec_ip", "10.0.0.010"));
+    Rtz450Settings s;
+    std::string error;
+    ASSERT_TRUE(LoadRtz450Settings(home / "Network.ini", S, s, error)) << error;
+    EXPECT_EQ(s.interfaceAddress, "10.0.0.10");
+}
+
 TEST(Rtz450Settings, DefaultsOfAbsentKeysAndValuesKeptBeforeAFailure) {
     test::TempProgramFolder home;
     home.write("Network.ini", "[Network]\nsystem_function_id=EI0001\niec_ip=10.0.0.1\n[RTZ]\nmulticast_port=60021\n"
