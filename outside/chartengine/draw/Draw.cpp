@@ -6,6 +6,7 @@
 #include <array>
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -344,15 +345,37 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
     // or antialiasing.
     const size_t painters = painting.paintersWorth(std::min(pool.threads(), kMostItemPainters));
-    const bool banded = painters > 1 && frame &&
-                        (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
-                        !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
+    const bool plainFrame = frame &&
+                            (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
+                            !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
+    const bool banded = painters > 1 && plainFrame;
     // About a band for each painter, eight at most, the bands cut to their shares of the work:
     // each band repeats some of the work of the items it meets (the walk of a line or an area's
     // edge up to its rows), so more and lower bands cost more than they even out.
     std::vector<int> edges;
     if (banded && painting.prepareBands(frame->rect()))
         edges = bandEdges(painting.rowWork(), bandShares(painters), kLeastBandRows);
+    // Else data sets whose clips share no pixel (cells side by side) are painted at once, each
+    // by a painter of its own: each paints only its own clip's pixels, as in one piece.
+    const bool apart = edges.size() <= 2 && plainFrame && pool.threads() > 1 && painting.dataSetsApart();
+    std::vector<ScenePainting::DataSetPart> parts;
+    if (apart) parts = painting.dataSetParts(frame->rect(), std::min(pool.threads(), kMostItemPainters), kLeastBandRows);
+    // Paints parts at once, each through a painter of its own over the frame's pixels, in the
+    // state of the context's.
+    const auto onOwnPainters = [&](size_t count, const std::function<void(const DrawContext& own, size_t part)>& paint) {
+        uchar* bits = frame->bits();
+        const QPainter::RenderHints hints = dc.renderHints();
+        const std::vector<QFont> fonts(count, dc.font());  // a copy for each part's thread
+        pool.run(count, [&](size_t part) {
+            QImage view(bits, frame->width(), frame->height(), frame->bytesPerLine(), frame->format());
+            QPainter own(&view);
+            own.setRenderHints(hints);
+            own.setFont(fonts[part]);
+            DrawContext its = ctx;
+            its.dc = &own;
+            paint(its, part);
+        });
+    };
     // The sinks paint between priorities through the context's painter: the bands join only after
     // the priorities whose phases the sinks paint at, and once at the end.
     const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
@@ -360,20 +383,12 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
         end = first + 1;
         while (!joins[size_t(end - 1)]) ++end;
         if (edges.size() > 2) {
-            uchar* bits = frame->bits();
-            const QPainter::RenderHints hints = dc.renderHints();
-            const std::vector<QFont> fonts(edges.size() - 1, dc.font());  // a copy for each band's thread
-            pool.run(edges.size() - 1, [&](size_t b) {
-                // A painter of the band's own over the frame's pixels, in the state of the context's.
-                QImage view(bits, frame->width(), frame->height(), frame->bytesPerLine(), frame->format());
-                QPainter band(&view);
-                band.setRenderHints(hints);
-                band.setFont(fonts[b]);
-                DrawContext own = ctx;
-                own.dc = &band;
+            onOwnPainters(edges.size() - 1, [&](const DrawContext& own, size_t b) {
                 const QRect rows(0, edges[b], frame->width(), edges[b + 1] - edges[b]);
                 painting.paint(own, first, end, &rows);
             });
+        } else if (apart) {
+            onOwnPainters(parts.size(), [&](const DrawContext& own, size_t s) { painting.paintDataSet(own, first, end, parts[s]); });
         } else {
             painting.paint(ctx, first, end, nullptr);
         }
