@@ -1,6 +1,7 @@
 #include "outside/chartengine/draw/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,15 @@
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 
 namespace ce {
+
+namespace {
+
+// The threads that read a frame's data sets at once. More cost more processor time than they
+// gain: measured with nine cells of a portfolio in view on a busy machine, three read them as
+// soon as nine did, for less processor time.
+constexpr size_t kDataSetReaders = 3;
+
+}  // namespace
 
 double propertyNumber(const PropertyTable& properties, int32_t id, double fallback)
 {
@@ -242,8 +252,8 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             read[r] = 1;
             appendReadRuns();
         };
-        // Without kept parts to take, the data sets are read at once, each on a thread of its
-        // own, and go into the scene in their order as a walk one after another would put them.
+        // Without kept parts to take, the data sets are read at once, on up to kDataSetReaders
+        // threads, and go into the scene in their order as a walk one after another would put them.
         if (!keeper && (!query->filter() || query->filter()->callableOnAnyThread())) {
             std::vector<DataSetRecord> sets;
             if (HRESULT hr = query->dataSets(sets); hr < 0) {
@@ -257,16 +267,19 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
                     HRESULT hr = korvan::win::S_OK;
                 };
                 std::vector<SetRead> reads(sets.size());
-                store::frameThreads().run(sets.size(), [&](size_t k) {
-                    SetRead& into = reads[k];
-                    const GeoId id = sets[k].id;
-                    into.hr = query->forEachObjectInRuns(
-                        [&](size_t r, const std::shared_ptr<ChartObject>& object, const DataSetRecord&) { readInto(into.runs[r], object); },
-                        [&](size_t r) {
-                            into.runs[r].read = nullptr;
-                            into.runs[r].part.noteRows();
-                        },
-                        [](const DataSetRecord&) {}, [&](const DataSetRecord& set) { return set.id != id; }, drawnAtScale);
+                std::atomic<size_t> next{0};  // the data set to be read next, taken by whichever thread is free
+                store::frameThreads().run(std::min(sets.size(), kDataSetReaders), [&](size_t) {
+                    for (size_t k = next++; k < sets.size(); k = next++) {
+                        SetRead& into = reads[k];
+                        const GeoId id = sets[k].id;
+                        into.hr = query->forEachObjectInRuns(
+                            [&](size_t r, const std::shared_ptr<ChartObject>& object, const DataSetRecord&) { readInto(into.runs[r], object); },
+                            [&](size_t r) {
+                                into.runs[r].read = nullptr;
+                                into.runs[r].part.noteRows();
+                            },
+                            [](const DataSetRecord&) {}, [&](const DataSetRecord& set) { return set.id != id; }, drawnAtScale);
+                    }
                 });
                 for (size_t k = 0; k < sets.size(); ++k) {
                     SetRead& read = reads[k];
