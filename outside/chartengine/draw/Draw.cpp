@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QPolygonF>
 #include <array>
+#include <atomic>
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -41,6 +43,10 @@ constexpr int kLeastBandRows = 64;
 // each band repeats the setup of every item it meets, and past eight bands that repetition costs
 // more processor time than the further painters gain in the frame's time.
 constexpr size_t kMostItemPainters = 7;
+// The painters of data sets painted apart. More cost more processor time than they gain:
+// measured with nine cells of a portfolio in view on a busy machine, three painted them as soon
+// as nine did.
+constexpr size_t kDataSetPainters = 3;
 constexpr int32_t kSafetyContourGroup = 13010;
 
 // The phase a sink is told of after the scene's priority p (0..9) is painted.
@@ -344,15 +350,41 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
     // or antialiasing.
     const size_t painters = painting.paintersWorth(std::min(pool.threads(), kMostItemPainters));
-    const bool banded = painters > 1 && frame &&
-                        (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
-                        !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
+    const bool plainFrame = frame &&
+                            (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
+                            !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
+    const bool banded = painters > 1 && plainFrame;
     // About a band for each painter, eight at most, the bands cut to their shares of the work:
     // each band repeats some of the work of the items it meets (the walk of a line or an area's
     // edge up to its rows), so more and lower bands cost more than they even out.
     std::vector<int> edges;
     if (banded && painting.prepareBands(frame->rect()))
         edges = bandEdges(painting.rowWork(), bandShares(painters), kLeastBandRows);
+    // Else data sets whose clips share no pixel (cells side by side) are painted at once, each
+    // by a painter of its own: each paints only its own clip's pixels, as in one piece.
+    const bool apart = edges.size() <= 2 && plainFrame && pool.threads() > 1 && painting.dataSetsApart();
+    std::vector<ScenePainting::DataSetPart> parts;
+    if (apart) parts = painting.dataSetParts(frame->rect(), std::min(pool.threads(), kDataSetPainters), kLeastBandRows);
+    // Paints `count` parts at once on up to `most` threads, each through a painter of its own over
+    // the frame's pixels, in the state of the context's.
+    const auto onOwnPainters = [&](size_t count, size_t most, const std::function<void(const DrawContext& own, size_t part)>& paint) {
+        uchar* bits = frame->bits();
+        const QPainter::RenderHints hints = dc.renderHints();
+        const size_t threads = std::min(count, most);
+        const std::vector<QFont> fonts(threads, dc.font());  // a copy for each thread
+        std::atomic<size_t> next{0};  // the part to be painted next, taken by whichever thread is free
+        pool.run(threads, [&](size_t t) {
+            QImage view(bits, frame->width(), frame->height(), frame->bytesPerLine(), frame->format());
+            for (size_t part = next++; part < count; part = next++) {
+                QPainter own(&view);  // each part's painter as fresh as the first
+                own.setRenderHints(hints);
+                own.setFont(fonts[t]);
+                DrawContext its = ctx;
+                its.dc = &own;
+                paint(its, part);
+            }
+        });
+    };
     // The sinks paint between priorities through the context's painter: the bands join only after
     // the priorities whose phases the sinks paint at, and once at the end.
     const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
@@ -360,20 +392,12 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
         end = first + 1;
         while (!joins[size_t(end - 1)]) ++end;
         if (edges.size() > 2) {
-            uchar* bits = frame->bits();
-            const QPainter::RenderHints hints = dc.renderHints();
-            const std::vector<QFont> fonts(edges.size() - 1, dc.font());  // a copy for each band's thread
-            pool.run(edges.size() - 1, [&](size_t b) {
-                // A painter of the band's own over the frame's pixels, in the state of the context's.
-                QImage view(bits, frame->width(), frame->height(), frame->bytesPerLine(), frame->format());
-                QPainter band(&view);
-                band.setRenderHints(hints);
-                band.setFont(fonts[b]);
-                DrawContext own = ctx;
-                own.dc = &band;
+            onOwnPainters(edges.size() - 1, edges.size() - 1, [&](const DrawContext& own, size_t b) {
                 const QRect rows(0, edges[b], frame->width(), edges[b + 1] - edges[b]);
                 painting.paint(own, first, end, &rows);
             });
+        } else if (apart) {
+            onOwnPainters(parts.size(), kDataSetPainters, [&](const DrawContext& own, size_t s) { painting.paintDataSet(own, first, end, parts[s]); });
         } else {
             painting.paint(ctx, first, end, nullptr);
         }

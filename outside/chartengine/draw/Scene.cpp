@@ -1,6 +1,7 @@
 #include "outside/chartengine/draw/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -9,9 +10,20 @@
 #include <numeric>
 
 #include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/FrameThreads.h"
+#include "platform/threads/PartPool.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 
 namespace ce {
+
+namespace {
+
+// The threads that read a frame's data sets at once. More cost more processor time than they
+// gain: measured with nine cells of a portfolio in view on a busy machine, three read them as
+// soon as nine did, for less processor time.
+constexpr size_t kDataSetReaders = 3;
+
+}  // namespace
 
 double propertyNumber(const PropertyTable& properties, int32_t id, double fallback)
 {
@@ -199,6 +211,16 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
         setIndex = uint32_t(scene.dataSets.size());
         before = reachOf(scene);
     };
+    // An object read into a run, as an item where it shows anything.
+    const auto readInto = [&](Run& run, const std::shared_ptr<ChartObject>& object) {
+        if (!run.read) run.read = readerFor(run.part);
+        run.any = true;
+        SceneItem item;
+        item.traits = traitsOf(*object);
+        if (double v = 0; contourValueOf(item.traits, v)) run.contours.push_back(v);
+        if (presentationOf(item.traits, defaults, nan).style == Style::None) return;
+        if (run.read(object, item)) run.part.items.push_back(item);
+    };
     clearRuns();
     HRESULT result = korvan::win::S_OK;
     for (const auto& query : queries) {
@@ -207,15 +229,7 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
         for (size_t i = 0; i < scene.dataSets.size(); ++i)
             if (scene.dataSets[i].database == query->database()) taken.emplace(scene.dataSets[i].record.id, i);
         const auto visit = [&](size_t r, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set) {
-            if (taken.count(set.id)) return;
-            Run& run = runs[r];
-            if (!run.read) run.read = readerFor(run.part);
-            run.any = true;
-            SceneItem item;
-            item.traits = traitsOf(*object);
-            if (double v = 0; contourValueOf(item.traits, v)) run.contours.push_back(v);
-            if (presentationOf(item.traits, defaults, nan).style == Style::None) return;
-            if (run.read(object, item)) run.part.items.push_back(item);
+            if (!taken.count(set.id)) readInto(runs[r], object);
         };
         const auto done = [&](const DataSetRecord& set) {
             const bool any = std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.any; });
@@ -238,6 +252,60 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             read[r] = 1;
             appendReadRuns();
         };
+        // Without kept parts to take, the data sets are read at once, on up to kDataSetReaders
+        // threads, and go into the scene in their order as a walk one after another would put them.
+        if (!keeper && (!query->filter() || query->filter()->callableOnAnyThread())) {
+            std::vector<DataSetRecord> sets;
+            if (HRESULT hr = query->dataSets(sets); hr < 0) {
+                if (result >= 0) result = hr;
+                continue;
+            }
+            std::erase_if(sets, [&](const DataSetRecord& set) { return taken.count(set.id) || (passOver && passOver(*query, set)); });
+            if (sets.size() >= 2) {
+                struct SetRead {
+                    std::vector<Run> runs{Database::kMaxObjectRuns};
+                    HRESULT hr = korvan::win::S_OK;
+                };
+                std::vector<SetRead> reads(sets.size());
+                std::atomic<size_t> next{0};  // the data set to be read next, taken by whichever thread is free
+                store::frameThreads().run(std::min(sets.size(), kDataSetReaders), [&](size_t) {
+                    for (size_t k = next++; k < sets.size(); k = next++) {
+                        SetRead& into = reads[k];
+                        const GeoId id = sets[k].id;
+                        into.hr = query->forEachObjectInRuns(
+                            [&](size_t r, const std::shared_ptr<ChartObject>& object, const DataSetRecord&) { readInto(into.runs[r], object); },
+                            [&](size_t r) {
+                                into.runs[r].read = nullptr;
+                                into.runs[r].part.noteRows();
+                            },
+                            [](const DataSetRecord&) {}, [&](const DataSetRecord& set) { return set.id != id; }, drawnAtScale);
+                    }
+                });
+                for (size_t k = 0; k < sets.size(); ++k) {
+                    SetRead& read = reads[k];
+                    if (read.hr < 0) {  // a failed walk's data set is left out, and the walk ends there
+                        if (result >= 0) result = read.hr;
+                        break;
+                    }
+                    if (std::any_of(read.runs.begin(), read.runs.end(), [](const Run& run) { return run.any; })) {
+                        const uint32_t index = uint32_t(scene.dataSets.size());
+                        SceneDataSet s{query->database(), sets[k], query->viewingGroups()};
+                        s.safetyContour = s.contourLinesFor = nan;
+                        for (Run& run : read.runs) {
+                            s.contours.insert(s.contours.end(), run.contours.begin(), run.contours.end());
+                            scene.append(std::move(run.part), index);
+                        }
+                        scene.dataSets.push_back(std::move(s));
+                    }
+                    if (read.hr == korvan::win::S_FALSE) {  // the filter ended the walk in this data set
+                        if (result == korvan::win::S_OK) result = read.hr;
+                        break;
+                    }
+                }
+                clearRuns();
+                continue;
+            }
+        }
         Query::DataSetTest passOverHere;
         if (passOver || keeper)
             passOverHere = [&](const DataSetRecord& set) {

@@ -130,12 +130,72 @@ bool ScenePainting::prepareBands(QRect frame)
 
 void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRect* band) const
 {
+    paintItems(ctx, first, end, band, nullptr);
+}
+
+bool ScenePainting::dataSetsApart() const
+{
+    size_t withPixels = 0;
+    for (size_t i = 0; i < clip_.size(); ++i) {
+        if (clip_[i].isEmpty()) continue;
+        if (!cut_[i]) return false;
+        ++withPixels;
+        for (size_t j = i + 1; j < clip_.size(); ++j)
+            if (clip_[i].intersects(clip_[j])) return false;
+    }
+    return withPixels >= 2;
+}
+
+std::vector<ScenePainting::DataSetPart> ScenePainting::dataSetParts(QRect frame, size_t painters, int leastRows)
+{
+    // Each data set's device points, the work its painting takes.
+    std::vector<size_t> points(scene_.dataSets.size(), 0);
+    size_t total = 0;
+    for (const SceneItem& item : scene_.items) {
+        if (item.partCount == 0) continue;
+        const uint32_t begin = item.firstPart == 0 ? 0 : scene_.partEnds[item.firstPart - 1];
+        const size_t n = scene_.partEnds[item.firstPart + item.partCount - 1] - begin;
+        points[item.dataSet] += n;
+        total += n;
+    }
+    const size_t share = std::max<size_t>(1, total / std::max<size_t>(painters, 1));
+    bool bands = false;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (!clip_[i].isEmpty() && points[i] > share) bands = true;
+    bands = bands && prepareBands(frame);
+    std::vector<DataSetPart> parts;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QRect bounds = clip_[i].boundingRect() & frame;
+        if (bounds.isEmpty()) continue;
+        const int most = std::max(1, bounds.height() / std::max(leastRows, 1));
+        const int cuts = bands ? std::clamp(int((points[i] + share - 1) / share), 1, most) : 1;
+        if (cuts == 1) {
+            parts.push_back({i, QRect()});
+            continue;
+        }
+        for (int b = 0; b < cuts; ++b) {
+            const int top = bounds.top() + bounds.height() * b / cuts, bottom = bounds.top() + bounds.height() * (b + 1) / cuts;
+            parts.push_back({i, QRect(frame.left(), top, frame.width(), bottom - top)});
+        }
+    }
+    return parts;
+}
+
+void ScenePainting::paintDataSet(const DrawContext& ctx, int first, int end, const DataSetPart& part) const
+{
+    paintItems(ctx, first, end, part.rows.isEmpty() ? nullptr : &part.rows, &part.dataSet);
+}
+
+void ScenePainting::paintItems(const DrawContext& ctx, int first, int end, const QRect* band, const size_t* dataSet) const
+{
     QPainter& dc = *ctx.dc;
     ObjectPainter painter(ctx, scene_, colours_, depths_);
     if (band) {
         painter.knowPartRows(partRows_);
         painter.ownPainter();
     }
+    if (dataSet) painter.ownPainter();
+    const auto elsewhere = [dataSet](size_t set) { return dataSet && *dataSet != set; };
     // Each data set's clip in the band (a data set painted unclipped: the band).
     std::vector<QRegion> inBand;
     std::vector<QRect> inBandBounds;
@@ -157,7 +217,8 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
         if (p == kSafetyContourPriority) {
             for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
                 const SceneDataSet& s = scene_.dataSets[i];
-                if (!contours_[i] || s.contourPartCount == 0 || nothingOf(i) || (band && !meetsBand(contourRows_[i]))) continue;
+                if (!contours_[i] || s.contourPartCount == 0 || nothingOf(i) || (band && !meetsBand(contourRows_[i])) || elsewhere(i))
+                    continue;
                 RegionClip clipped(dc);
                 clipped.set(regionOf(i));
                 painter.clipTo(regionOf(i));
@@ -170,6 +231,7 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
         for (uint32_t i : byPriority_[size_t(p)]) {
             if (band && !meetsBand(itemRows_[i])) continue;
             const SceneItem& item = scene_.items[i];
+            if (elsewhere(item.dataSet)) continue;
             if (item.dataSet != current) {
                 current = item.dataSet;
                 clipped.set(regionOf(current));

@@ -61,8 +61,30 @@ public:
     // Safe from several threads at once, each with a painter of its own over distinct rows.
     void paint(const DrawContext& ctx, int first, int end, const QRect* band) const;
 
+    // Whether the data sets can be painted apart: each is painted through its clip, no two clips
+    // share a pixel, and at least two have pixels. Each data set then paints only the pixels of
+    // its own clip, whatever the others paint or when.
+    bool dataSetsApart() const;
+    // A part of the painting of data sets apart: a data set, and with `rows` (not empty) only
+    // those rows of the frame.
+    struct DataSetPart {
+        size_t dataSet = 0;
+        QRect rows;
+    };
+    // The parts for about `painters` painters (dataSetsApart()): a data set of more than a
+    // painter's share of the device points is cut into bands of its clip's rows, each at least
+    // `leastRows` high (prepareBands here; none is cut when its bands cannot be painted alike),
+    // the others are painted whole. A data set with nothing to paint has no part.
+    std::vector<DataSetPart> dataSetParts(QRect frame, size_t painters, int leastRows);
+    // Paints priorities [first, end) of the part's data set alone (dataSetsApart()), inside the
+    // part's rows or on the whole frame, through ctx.dc, a painter of its own (unclipped and
+    // untransformed). Safe from several threads at once, each with a painter and a part of its own.
+    void paintDataSet(const DrawContext& ctx, int first, int end, const DataSetPart& part) const;
+
 private:
     using Rows = PartRows;
+    // paint(), with `dataSet` (not null) that data set's items alone.
+    void paintItems(const DrawContext& ctx, int first, int end, const QRect* band, const size_t* dataSet) const;
     // The rows of the parts' points, each part's own kept in partRows_ (prepareBands).
     Rows partsRows(uint32_t firstPart, uint32_t partCount);
     // Adds the work of painting the item, whose points lie in `rows`, to the rows (prepareBands).

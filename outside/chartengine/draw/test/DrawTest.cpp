@@ -501,6 +501,59 @@ TEST(DrawCoverage, ADataSetIsDrawnOnlyInsideItsCoverage)
     }
 }
 
+// Data sets read at once, each on a thread of its own, come into the scene in their drawing
+// order as a walk of one after another puts them (a filter asked on the calling thread only
+// makes that walk): the same data sets, items and points, and the same picture.
+TEST(DrawCoverage, DataSetsReadAtOnceMakeTheSceneOfOneAfterAnother)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = Database::open(home.path() / "charts" / "Several", true, "Several");
+    addDepthCell(*db, "TE300001", 3, -0.2, 49.9, 0.0, 50.1, 0.0, 1.0);
+    addDepthCell(*db, "TE300002", 3, 0.0, 49.9, 0.2, 50.1, 20.0, 30.0);
+    addDepthCell(*db, "TE200003", 2, -0.4, 49.8, 0.4, 50.2, 5.0, 10.0);
+    addDepthCell(*db, "TE300004", 3, -0.1, 50.0, 0.1, 50.2, 2.0, 5.0);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    struct OnTheCallingThread : QueryFilter {
+        HRESULT filter(Query&, const ChartObject&, int32_t& result) override
+        {
+            result = kFilterShow;
+            return S_OK;
+        }
+        bool callableOnAnyThread() const override { return false; }
+    } oneAfterAnother;
+    const auto collect = [&](QueryFilter* filter, Scene& scene) {
+        auto query = std::make_shared<Query>(db);
+        query->setScaleRange(geo::GeoCover(GeoRect{pt(-0.5, 49.7).lon, pt(-0.5, 49.7).lat, pt(0.5, 50.3).lon, pt(0.5, 50.3).lat}),
+                             100000, 100000, -1);
+        query->setFilter(filter);
+        return collectScene({query}, scene, [](Scene& into) -> ItemReader {
+            return [&into](const std::shared_ptr<ChartObject>& object, SceneItem&) {
+                into.objects.push_back(object);
+                return true;
+            };
+        });
+    };
+    Scene atOnce, walked;
+    ASSERT_EQ(collect(nullptr, atOnce), S_OK);
+    ASSERT_EQ(collect(&oneAfterAnother, walked), S_OK);
+    ASSERT_EQ(atOnce.dataSets.size(), 4u);
+    ASSERT_EQ(atOnce.dataSets.size(), walked.dataSets.size());
+    for (size_t i = 0; i < atOnce.dataSets.size(); ++i) EXPECT_EQ(atOnce.dataSets[i].record.cellName, walked.dataSets[i].record.cellName);
+    ASSERT_EQ(atOnce.items.size(), walked.items.size());
+    for (size_t i = 0; i < atOnce.items.size(); ++i) {
+        EXPECT_EQ(atOnce.items[i].dataSet, walked.items[i].dataSet);
+        EXPECT_EQ(atOnce.objects[i]->id(), walked.objects[i]->id());
+    }
+
+    SnapshotRequest request;
+    request.geometry.center = pt(0.0, 50.0);
+    request.geometry.scale = 300000;
+    request.size = QSize(400, 300);
+    const QImage fresh = drawChart(db, request);
+    request.filter = &oneAfterAnother;
+    EXPECT_EQ(fresh, drawChart(db, request));
+}
+
 // The coverage a drawing works out on the screen while it looks for hidden data sets is taken
 // again for the data sets it reads, but only for the very record it was worked out from: a
 // record whose coverage or bounds changed meanwhile (a chart update) gets its own.
@@ -1370,6 +1423,15 @@ TEST_F(NoaaFrame, AStoreMadeBeforeTheLevelsGetsThemWhenOpenedForDrawing)
 
 // drawChart's picture painted in one piece: its painter clipped to the whole picture, which
 // painting in bands of rows does not take.
+// How many pixels of two frames of one size differ.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
 QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
 {
     Projection projection;
@@ -1424,10 +1486,56 @@ TEST_F(NoaaFrame, BandsPaintThePixelsOfOnePainter)
             ASSERT_EQ(covered == QRegion(QRect(QPoint(0, 0), c.size)), c.wholeScreenCovered);
             const QImage whole = drawnInOnePiece(db, request);
             ASSERT_FALSE(whole.isNull());
-            int differing = 0;
-            for (int y = 0; y < whole.height(); ++y)
-                for (int x = 0; x < whole.width(); ++x) differing += banded.pixel(x, y) != whole.pixel(x, y);
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(differingPixels(banded, whole), 0);
+        }
+}
+
+// Cells side by side, whose clips share no pixel, are painted at once, each by a painter of its
+// own (the busiest cut into bands of its rows): the frame is the one painted in one piece.
+TEST(DrawApart, CellsSideBySidePaintTheFrameOfOnePiece)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = Database::open(home.path() / "charts" / "SideBySide", true, "SideBySide");
+    // Four cells in a row, each of shallow and deep rings, the third with many more points.
+    for (int c = 0; c < 4; ++c) {
+        const double west = -0.2 + 0.1 * c;
+        const std::string name = "TE40000" + std::to_string(c);
+        const DataSetRecord set = addDepthCell(*db, name, 4, west, 49.9, west + 0.1, 50.1, 20.0, 30.0);
+        const int rings = c == 2 ? 12 : 2, corners = c == 2 ? 400 : 40;
+        for (int r = 0; r < rings; ++r) {
+            GeoChain ring;
+            for (int k = 0; k <= corners; ++k) {
+                const double a = 2 * M_PI * (k % corners) / corners, radius = 0.045 * (rings - r) / rings;
+                ring.push_back(pt(west + 0.05 + radius * std::cos(a) * (1 + 0.1 * std::sin(7 * a)), 50.0 + 1.4 * radius * std::sin(a)));
+            }
+            const GeoFace face{ring};
+            ObjectRecord o;
+            o.id = makeObjectId(550, uint32_t(100 + r), 1, name);
+            o.dataSet = set.id;
+            o.classCode = classCodeOf("DEPARE");
+            o.primitive = kGeomArea;
+            o.bounds = set.info.bounds;
+            o.metrics = packAreaMetrics(std::span(&face, 1));
+            o.attributes = {{kAttrDrval1, Variant(r % 2 ? 2.0 : 10.0)}, {kAttrDrval2, Variant(r % 2 ? 5.0 : 20.0)}};
+            ASSERT_EQ(db->addObject(o), S_OK);
+        }
+    }
+    // and a cell of a smaller usage under all of them and beyond.
+    addDepthCell(*db, "TE200009", 2, -0.4, 49.7, 0.4, 50.3, 0.0, 1.0);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    SnapshotRequest request;
+    request.geometry.center = pt(0.0, 50.0);
+    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+    for (int32_t scale : {60000, 120000})
+        for (int32_t scheme : {kDayBright, kNight}) {
+            SCOPED_TRACE(testing::Message() << "1:" << scale << " scheme " << scheme);
+            request.geometry.scale = scale;
+            request.size = QSize(1280, 1024);
+            request.scheme = scheme;
+            const QImage apart = drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+            const QImage whole = drawnInOnePiece(db, request);
+            ASSERT_FALSE(whole.isNull());
+            EXPECT_EQ(differingPixels(apart, whole), 0);
         }
 }
 
