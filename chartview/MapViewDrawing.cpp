@@ -372,8 +372,8 @@ void MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRe
                                    QPoint anchor) const
 {
     // The presentation's no-data fill and its pattern, laid over every pixel where it can be,
-    // else painted over the background colour.
-    const bool pattern = r.noDataPattern && !r.databases.empty();
+    // else painted over the background colour; with or without charts, as the switch says.
+    const bool pattern = r.noDataPattern;
     if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return;
     ce::fillFrame(dc, BackgroundColour(!r.databases.empty(), r.scheme));
     if (!pattern) return;
