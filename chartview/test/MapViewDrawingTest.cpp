@@ -167,6 +167,13 @@ TEST(MapViewLifecycle, WithoutChartsTheNoDataPatternStillFollowsItsSwitch)
         std::filesystem::create_directories(reviewFolder());
         img.save(QString::fromStdString((reviewFolder() / (scheme == ce::kNight ? "no-charts-night.png" : "no-charts-day.png")).string()));
     }
+    // A presentation other than S-52 has no no-data fill of its own: the plain background.
+    h.view.SetPalette(ce::kDayBright);
+    h.view.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("C-Map"));
+    ASSERT_TRUE(h.waitForScene());
+    const QImage plain = h.shown();
+    EXPECT_EQ(countColour(plain, ce::NODTA, ce::kDayBright, area), 0);
+    EXPECT_EQ(plain.pixel(500, 500), QColor(171, 192, 177).rgb());
 }
 
 // A content update (own ship, highlights) waits for its drawing but leaves the shown scene one of
