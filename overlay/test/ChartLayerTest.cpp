@@ -166,6 +166,21 @@ TEST_F(ChartLayerPass, TheOwnTrackLiesOverTheStoredObjectsAndRoutes)
     EXPECT_GT(CountColour(image, 0x00FF00), 40);
 }
 
+// The "Past Tracks" window set to a date span limits the own track by the span's "after" date,
+// whatever the period list says.
+TEST_F(ChartLayerPass, ADateSpanLimitsTheOwnTrackByItsAfterDate)
+{
+    FillRing(20, 0);
+    ASSERT_GT(CountColour(Paint(true), 0x00FF00), 40);  // the period: all tracks
+    const double today = 25569.0 + kNow / 86400.0;    // day number of now
+    program.choices.trackSpanFixed = true;
+    program.choices.trackSpanFrom = program.choices.trackSpanTo = today - 30;
+    program.choices.trackSpanAfter = today + 1;  // after tomorrow: no point of the ring
+    EXPECT_EQ(CountColour(Paint(true), 0x00FF00), 0);
+    program.choices.trackSpanAfter = today - 1;  // after yesterday: the whole ring
+    EXPECT_GT(CountColour(Paint(true), 0x00FF00), 40);
+}
+
 // The selected object lies over the own past track.
 TEST_F(ChartLayerPass, TheSelectedObjectLiesOverTheOwnTrack)
 {
