@@ -125,6 +125,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
         PaintWeatherAreas(canvas, *view, frame, choices.chartArea, choices.weatherAreas);
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
+    if (window_.ReplayOn()) program_.ShowReplayChartStatus();
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices, font);
     if (screenFixedDecorations && !choices.weatherScaleNotice.empty()) PaintWeatherScaleNotice(canvas, choices, font);
 }

@@ -77,6 +77,8 @@ public:
     virtual void PaintIndications(QPainter& chartImage, bool shown) = 0;
     // The latitude/longitude grid and the view's scale bar; not drawn during a pan.
     virtual void DrawLatLonGrid(QPainter& chartImage) = 0;
+    // A recorded voyage is replayed: the chart status is the replay's.
+    virtual void ShowReplayChartStatus() = 0;
 };
 
 // The four track time limits of the "Past Tracks" period `periodDays` when the window is not set

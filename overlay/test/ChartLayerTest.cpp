@@ -49,6 +49,8 @@ struct Program : ProgramForChartLayer {
         ++grids;
         order.push_back("grid");
     }
+    void ShowReplayChartStatus() override { ++replayStatus; }
+    int replayStatus = 0;  // calls of ShowReplayChartStatus
     std::vector<std::string> order;  // the steps of the pass that report here, in turn
     int grids = 0;  // grid passes
     std::vector<bool> indications;  // the `shown` of each call
@@ -179,6 +181,17 @@ TEST_F(ChartLayerPass, ADateSpanLimitsTheOwnTrackByItsAfterDate)
     EXPECT_EQ(CountColour(Paint(true), 0x00FF00), 0);
     program.choices.trackSpanAfter = today - 1;  // after yesterday: the whole ring
     EXPECT_GT(CountColour(Paint(true), 0x00FF00), 40);
+}
+
+// While a recorded voyage is replayed every chart-image pass gives the chart status the replay's
+// code; otherwise the status is left to the chart indications.
+TEST_F(ChartLayerPass, InAReplayThePassSetsTheReplaysChartStatus)
+{
+    Paint(true);
+    EXPECT_EQ(program.replayStatus, 0);
+    window.replay = true;
+    Paint(false);
+    EXPECT_EQ(program.replayStatus, 1);
 }
 
 // The selected object lies over the own past track.

@@ -143,4 +143,6 @@ bool LocalHourMinuteOf(int64_t time, int& hour, int& minute)
 
 void MainWindowForChartLayer::DrawLatLonGrid(QPainter& chartImage) { form_.DrawLatLonGrid(chartImage); }
 
+void MainWindowForChartLayer::ShowReplayChartStatus() { form_.ChartStatus = loop::ChartStatusCode::Replay; }
+
 }  // namespace korvan::mainwindow
