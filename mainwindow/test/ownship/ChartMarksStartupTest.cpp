@@ -53,6 +53,18 @@ ce::GeoPoint Moved(const ce::GeoPoint& from, double bearingDeg, double nm)
     return to;
 }
 
+// A new NAVTEX message the NAVTEX window lists, with its position 0.3 NM east of `centre`.
+core::navtexmsgtyp& ListNavtexMessageEastOf(const ce::GeoPoint& centre)
+{
+    core::SettingsBlock.show_navtex = 1;
+    core::navtexmsgtyp& message = core::NavtexRing[kNavtexRow];
+    message = {};
+    std::memcpy(message.code, "NA12", 5);
+    message.listed = 1;
+    message.position = Moved(centre, 90, 0.3);
+    return message;
+}
+
 TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartInDayAndNight)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
@@ -96,13 +108,7 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     calc.edText[0]->setText("LOP 1");
     calc.edTime[0]->setText(" 12:34");
 
-    // A new NAVTEX message the NAVTEX window lists, with its position 0.3 NM east of the centre.
-    core::SettingsBlock.show_navtex = 1;
-    core::navtexmsgtyp& message = core::NavtexRing[kNavtexRow];
-    message = {};
-    std::memcpy(message.code, "NA12", 5);
-    message.listed = 1;
-    message.position = Moved(centre, 90, 0.3);
+    core::navtexmsgtyp& message = ListNavtexMessageEastOf(centre);
     const QPoint navtexAt = screen(message.position);
 
     form->PaintOverlay(false);  // measures the view's pixels per nautical mile
@@ -175,12 +181,7 @@ TEST_F(ChartMarksStartupTest, BeyondStep17TheNavtexMarkersGiveWayToTheShownNavte
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
     const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
-    core::SettingsBlock.show_navtex = 1;
-    core::navtexmsgtyp& message = core::NavtexRing[kNavtexRow];
-    message = {};
-    std::memcpy(message.code, "NA12", 5);
-    message.listed = 1;
-    message.position = Moved(centre, 90, 0.3);
+    const core::navtexmsgtyp& message = ListNavtexMessageEastOf(centre);
     QPoint navtexAt;
     ASSERT_TRUE(harness->view.GeoToScreen(message.position, navtexAt));
     auto* navtex = ProgramWindow<navtools::TNavtexDlg>();
