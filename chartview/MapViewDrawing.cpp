@@ -33,6 +33,7 @@ namespace {
 const QColor backgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139), QColor(149, 166, 153),
                                      QColor(56, 61, 55), QColor(0, 0, 0)};
 constexpr int kSceneGrow = 10;
+constexpr const char* kNoDataPresentation = "S52";  // the presentation whose no-data fill is drawn
 constexpr int kPartMargin = 64;  // how far beyond a part of the screen its objects are taken, pixels
 // A window of at most this many pixels both ways gets no scene (nor one without any pixels).
 constexpr int kSmallestScene = 3;
@@ -372,8 +373,9 @@ void MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRe
                                    QPoint anchor) const
 {
     // The presentation's no-data fill and its pattern, laid over every pixel where it can be,
-    // else painted over the background colour.
-    const bool pattern = r.noDataPattern && !r.databases.empty();
+    // else painted over the background colour; with or without charts, as the switch says. Only
+    // the S-52 presentation has that fill; under any other the background colour stands.
+    const bool pattern = r.noDataPattern && r.library && r.library->name() == kNoDataPresentation;
     if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return;
     ce::fillFrame(dc, BackgroundColour(!r.databases.empty(), r.scheme));
     if (!pattern) return;

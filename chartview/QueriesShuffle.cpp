@@ -72,11 +72,13 @@ uint8_t classByteOf(const ce::DataSetRecord& r)
     return uint8_t(value);
 }
 
+// Property 2 only when it reads as the engine's integer (its unsigned 32-bit value); a value of
+// any other type is not converted: the info record's update number stands.
 int32_t updateNumberOf(const ce::DataSetRecord& r)
 {
     korvan::win::Variant v;
-    int32_t value = 0;
-    if (ce::dataSetRecordProperty(r, kPropertyUpdateNumber, v) == korvan::win::S_OK && v.ToInt32(value) >= 0) return value;
+    if (ce::dataSetRecordProperty(r, kPropertyUpdateNumber, v) == korvan::win::S_OK)
+        if (const int32_t* value = v.Get<int32_t>()) return *value;
     return r.info.updateNumber;
 }
 

@@ -945,7 +945,6 @@ public:
     void RefreshDeadReckoningPanel();
     bool SimulatorActive = false;
     overlay::PositionSourceRecords PositionSources{};
-    overlay::OwnShipSourceState OwnShipSources;
     void ShowDrCourse();  // edDRcrs from DrCourse
     void ShowDrSpeed();   // edDRspd from DrSpeed
     deadreckoning::DeadReckoningEntry DrEntry;

@@ -142,10 +142,38 @@ TEST(MapViewLifecycle, UpdateLockCountsAndOnlyTheOutermostUnlockDraws)
     EXPECT_EQ(v.EndUpdate(), 0);
     ASSERT_TRUE(h.waitForScene());
     EXPECT_GT(v.committedScenes(), before);
-    // Without charts the scene is the no-data background with the north arrow.
+    // Without charts the scene is the no-data fill with the north arrow.
     const QImage img = h.shown();
-    EXPECT_EQ(img.pixel(1000, 900), QColor(171, 192, 177).rgb());
+    EXPECT_GT(countColour(img, ce::NODTA, ce::kDayBright, QRect(800, 700, 400, 300)), 400 * 300 / 2);
     EXPECT_GT(countColour(img, ce::CHWHT + 2, ce::kDayBright, QRect(30, 10, 40, 80)), 20);
+}
+
+// Without charts the no-data pattern switch decides as it does over a chart: switched on, the
+// whole screen is the presentation's no-data fill.
+TEST(MapViewLifecycle, WithoutChartsTheNoDataPatternStillFollowsItsSwitch)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 59), 35000);
+    ASSERT_TRUE(h.waitForScene());
+    const uint8_t options[9] = {0, 1, 1, 1, 1, 0, 0, 0, 0};  // byte 2 set: the pattern
+    h.view.SetDrawOptions(options);
+    ASSERT_TRUE(h.waitForScene());
+    const QRect area(200, 200, 600, 600);
+    for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
+        h.view.SetPalette(scheme);
+        ASSERT_TRUE(h.waitForScene());
+        const QImage img = h.shown();
+        EXPECT_GT(countColour(img, ce::NODTA, scheme, area), area.width() * area.height() / 2) << scheme;
+        std::filesystem::create_directories(reviewFolder());
+        img.save(QString::fromStdString((reviewFolder() / (scheme == ce::kNight ? "no-charts-night.png" : "no-charts-day.png")).string()));
+    }
+    // A presentation other than S-52 has no no-data fill of its own: the plain background.
+    h.view.SetPalette(ce::kDayBright);
+    h.view.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("C-Map"));
+    ASSERT_TRUE(h.waitForScene());
+    const QImage plain = h.shown();
+    EXPECT_EQ(countColour(plain, ce::NODTA, ce::kDayBright, area), 0);
+    EXPECT_EQ(plain.pixel(500, 500), QColor(171, 192, 177).rgb());
 }
 
 // A content update (own ship, highlights) waits for its drawing but leaves the shown scene one of
@@ -1083,7 +1111,7 @@ TEST_F(NoaaScenes, ADatabaseRemovedWhileDrawingLeavesAnEmptyScene)
     h.view.RemoveDatabase("(S57-test)");  // while the first drawing may run
     ASSERT_TRUE(h.waitForScene());
     EXPECT_EQ(countColour(h.shown(), ce::DEPSC, 0), 0);
-    EXPECT_EQ(h.shown().pixel(900, 900), QColor(171, 192, 177).rgb());
+    EXPECT_GT(countColour(h.shown(), ce::NODTA, ce::kDayBright, QRect(800, 700, 400, 300)), 400 * 300 / 2);
 }
 
 }  // namespace

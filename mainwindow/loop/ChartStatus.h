@@ -34,6 +34,7 @@ enum class ChartStatusCode : int32_t {
     NonEncShown = 1,
     Int1Presentation = 2,
     LargerScaleEnc = 3,
+    Replay = 4,  // set by the chart-image layer while a recorded voyage is replayed
     NoBand = 5,
     SceneState = 7,
 };

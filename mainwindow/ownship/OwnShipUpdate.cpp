@@ -15,6 +15,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
+#include "mainwindow/ownship/SourceRecords.h"
 #include "overlay/movement/PositionSources.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
@@ -228,13 +229,14 @@ ChartPosition OwnShipUpdate::SourcePosition(int source) const
 // after the antenna offset of each source.
 void OwnShipUpdate::PlaceDisplayPoints()
 {
-    const bool headingValid = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2);
-    state_.displayCourseDeg = headingValid ? state_.headingDeg : state_.courseDeg;
+    state_.displayCourseDeg = sources_.referenceHeading;
     const double course = state_.displayCourseDeg;
     const int source = state_.position.source;
     const int second = state_.position.second;
     const ChartPosition own{state_.latitudeDeg, state_.longitudeDeg};
-    const ChartPosition secondFix = second >= kSourceSensor1 && second <= kSourceEmergency ? SourcePosition(second) : own;
+    const ChartPosition secondFix = second >= kSourceSensor1 && second <= kSourceDeadReckoning
+                                        ? ChartPosition{sources_.secondLatitudeDeg, sources_.secondLongitudeDeg}
+                                        : own;
     state_.sensorPoint = SensorDisplayPoint(own, course, state_.speedKnots, state_.longLatency);
     state_.secondSensorPoint = SensorDisplayPoint(secondFix, course, state_.speedKnots, state_.longLatency);
     const auto antennaOf = [this](int s) {
@@ -276,54 +278,53 @@ void OwnShipUpdate::PlaceTargetOrigins()
 
 void OwnShipUpdate::TakePositionAndCourse(bool replay)
 {
-    // A sensor's course of 360 or more and speed of 102.3 or more are its "no value": the
-    // values in use stay as they were.
-    const auto isSensor = [](int source) { return source == kSourceSensor1 || source == kSourceSensor2; };
-    if (const int course = state_.course.source; isSensor(course)) {
-        const sentences::PositionSensor& sensor = sentences::PositionSensors[static_cast<size_t>(course)];
-        if (sensor.courseOverGround < overlay::kNoCourse) state_.courseDeg = sensor.courseOverGround;
-        if (sensor.speedOverGround < overlay::kNoSpeed) state_.speedKnots = sensor.speedOverGround;
+    // The sources as their records: dead reckoning runs on from its origin; before it has one
+    // its record holds where own ship stands (the last run's track end until the first fix, not
+    // a fix), so that choosing it leaves own ship there.
+    overlay::PositionSourceRecords records{};
+    for (size_t sensor = 0; sensor < sentences::PositionSensors.size(); ++sensor) {
+        const sentences::PositionSensor& record = sentences::PositionSensors[sensor];
+        records[sensor] = SensorRecord(record, uint16_t(replay ? kFixReplay : SystemOfSensor(record)));
     }
-    if (const int second = state_.course.second; isSensor(second)) {
-        const sentences::PositionSensor& sensor = sentences::PositionSensors[static_cast<size_t>(second)];
-        if (sensor.courseOverGround < overlay::kNoCourse) state_.secondCourseDeg = sensor.courseOverGround;
-        if (sensor.speedOverGround < overlay::kNoSpeed) state_.secondSpeedKnots = sensor.speedOverGround;
-    } else if (second == kNoSource) {
-        state_.secondCourseDeg = state_.secondSpeedKnots = 0.0f;
-    }
-    if (state_.courseDeg < 0.0f || state_.courseDeg > 360.0f) state_.courseDeg = 0.0f;
-    if (state_.secondCourseDeg < 0.0f || state_.secondCourseDeg > 360.0f) state_.secondCourseDeg = 0.0f;
+    const ChartPosition reckoned = state_.deadReckoningSet    ? state_.deadReckoning
+                                   : state_.startPositionHeld ? state_.startPosition
+                                                              : ChartPosition{state_.latitudeDeg, state_.longitudeDeg};
+    records[overlay::kDeadReckoningRecord] =
+        DeadReckoningRecord(ce::geo::toGeoPoint(reckoned.longitudeDeg, reckoned.latitudeDeg), state_.deadReckoningSet,
+                            state_.courseDeg, state_.speedKnots);
+    overlay::SecureSyncPosition monitor;
+    monitor.position = emergency_.EmergencyPosition();
+    monitor.systemType = kFixGnss;
+    monitor.fixQuality = uint8_t(std::max(0, emergency_.EmergencyQuality()));
 
-    const int position = state_.position.source;
-    state_.longLatency = false;
-    if (position == kSourceSensor1 || position == kSourceSensor2) {
-        const sentences::PositionSensor& sensor = sentences::PositionSensors[static_cast<size_t>(position)];
-        const ChartPosition fix = PositionOf(sensor.position);
-        state_.latitudeDeg = fix.latitudeDeg;
-        state_.longitudeDeg = fix.longitudeDeg;
-        state_.fixingSystem = replay ? kFixReplay : SystemOfSensor(sensor);
-        state_.longLatency = sensor.positionUnchanged;
-    } else if (position == kSourceEmergency) {
-        const ChartPosition fix = SourcePosition(kSourceEmergency);
-        state_.latitudeDeg = fix.latitudeDeg;
-        state_.longitudeDeg = fix.longitudeDeg;
-        state_.fixingSystem = kFixGnss;
-    } else if (state_.deadReckoningSet) {
-        state_.latitudeDeg = state_.deadReckoning.latitudeDeg;
-        state_.longitudeDeg = state_.deadReckoning.longitudeDeg;
-        state_.fixingSystem = kFixDeadReckoning;
-    } else if (state_.startPositionHeld) {
-        state_.latitudeDeg = state_.startPosition.latitudeDeg;
-        state_.longitudeDeg = state_.startPosition.longitudeDeg;
-        state_.fixingSystem = kFixNone;
-    } else {
-        state_.fixingSystem = kFixNone;
-    }
+    // Own ship's shared state as the last pass and the operator's entries left it, with the
+    // heading and water speed of this pass.
+    overlay::OwnShipSourceState& own = sources_;
+    own.courseOverGround = state_.courseDeg;
+    own.speedOverGround = state_.speedKnots;
+    own.secondCourse = state_.secondCourseDeg;
+    own.secondSpeed = state_.secondSpeedKnots;
+    own.heading = sentences::OwnShipSensors.heading;
+    own.speedThroughWater = sentences::OwnShipSensors.speedThroughWater;
+    own.headingSource = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2) ? 1 : 0;
+    own.waterSpeedSource = Valid(sentences::kTimeoutSpeedLog) ? 1 : 0;
+    overlay::SelectPositionSource(records, monitor, own, state_.position.source, state_.position.second);
+    overlay::SelectCourseSpeedSource(records, own, state_.course.source, state_.course.second);
+
+    state_.latitudeDeg = own.latitudeDeg;
+    state_.longitudeDeg = own.longitudeDeg;
+    state_.fixingSystem = own.systemType;
+    state_.longLatency = own.positionUnchanged;
+    state_.courseDeg = own.courseOverGround;
+    state_.speedKnots = own.speedOverGround;
+    state_.secondCourseDeg = own.secondCourse;
+    state_.secondSpeedKnots = own.secondSpeed;
+    state_.headingDeg = own.heading;
+    state_.waterSpeedKnots = own.speedThroughWater;
     // The first position of a sensor replaces the start position for good.
+    const int position = state_.position.source;
     if (position == kSourceSensor1 || position == kSourceSensor2 || position == kSourceEmergency)
         state_.startPositionHeld = false;
-    state_.headingDeg = sentences::OwnShipSensors.heading;
-    state_.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
 }
 
 void OwnShipUpdate::DeadReckonSources(double hours)

@@ -19,6 +19,7 @@
 #include "mainwindow/ownship/OwnShipPoints.h"
 #include "mainwindow/ownship/SetAndDrift.h"
 #include "mainwindow/ownship/SourceSelection.h"
+#include "overlay/movement/PositionSources.h"
 
 namespace korvan::mainwindow::loop {
 
@@ -170,7 +171,15 @@ public:
     // The fix quality of the position in use (0 none, 1 GPS, 2 DGPS, ...): the position
     // sensor's or the GNSS monitor's; 0 under dead reckoning or without a source.
     int PositionQuality() const;
-    void Reset() { state_ = OwnShipState{}; }
+    void Reset()
+    {
+        state_ = OwnShipState{};
+        sources_ = overlay::OwnShipSourceState{};
+    }
+    // Own ship's shared position, course and speed as the source selection of the last update
+    // left them, with the heading and water speed it read.
+    const overlay::OwnShipSourceState& Sources() const { return sources_; }
+    overlay::OwnShipSourceState& Sources() { return sources_; }
     // Own ship's start position (degrees), not a fix: see OwnShipState::startPositionHeld.
     void TakeStartPosition(double latitudeDeg, double longitudeDeg);
     // Dead reckoning from the origin (degrees) along the course and speed given: own ship is
@@ -199,6 +208,7 @@ private:
     MarinerDangerCheck& danger_;
     EmergencyPositionSource& emergency_;
     OwnShipState state_;
+    overlay::OwnShipSourceState sources_;
 };
 
 // The minimum look-ahead, one metre in nautical miles.

@@ -106,14 +106,15 @@ void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
 {
     loop::OwnShipUpdate& ownShip = mainLoop_->ownShip;
     const loop::OwnShipState& own = ownShip.State();
-    OwnShipSources.courseOverGround = own.courseDeg;
-    OwnShipSources.speedOverGround = own.speedKnots;
-    OwnShipSources.heading = own.headingDeg;
-    OwnShipSources.speedThroughWater = own.waterSpeedKnots;
-    OwnShipSources.headingSource = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2) ? 1 : 0;
-    OwnShipSources.waterSpeedSource = Valid(sentences::kTimeoutSpeedLog) ? 1 : 0;
+    overlay::OwnShipSourceState& sources = ownShip.Sources();
+    sources.courseOverGround = own.courseDeg;
+    sources.speedOverGround = own.speedKnots;
+    sources.heading = own.headingDeg;
+    sources.speedThroughWater = own.waterSpeedKnots;
+    sources.headingSource = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2) ? 1 : 0;
+    sources.waterSpeedSource = Valid(sentences::kTimeoutSpeedLog) ? 1 : 0;
     SimulatorActive = true;
-    overlay::SetDeadReckoningOrigin(PositionSources, OwnShipSources, origin, sourceIndex);
+    overlay::SetDeadReckoningOrigin(PositionSources, sources, origin, sourceIndex);
     // The ship's reference point under dead reckoning is the antenna of the sensor it went on
     // from (the next source change recomputes the offsets).
     core::DeadReckoningSensor = sourceIndex == 0 || sourceIndex == 1 ? sourceIndex : -1;
@@ -122,12 +123,12 @@ void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
     const overlay::PositionSourceRecord& origins = PositionSources[overlay::kDeadReckoningRecord];
     DrEntry.courseMode = origins.courseLetter;
     DrEntry.speedMode = origins.speedLetter;
-    DrEntry.sensorCourseDeg = origins.courseLetter == 'D' ? OwnShipSources.heading : OwnShipSources.courseOverGround;
-    DrEntry.sensorSpeedKnots = origins.speedLetter == 'D' ? OwnShipSources.speedThroughWater : OwnShipSources.speedOverGround;
+    DrEntry.sensorCourseDeg = origins.courseLetter == 'D' ? sources.heading : sources.courseOverGround;
+    DrEntry.sensorSpeedKnots = origins.speedLetter == 'D' ? sources.speedThroughWater : sources.speedOverGround;
     DrEntry.courseDeg = origins.course;
     DrEntry.speedKnots = origins.speed;
     DeadReckoningPanelOfWindow panel(*this);
-    overlay::StartDeadReckoning(PositionSources, OwnShipSources, panel);
+    overlay::StartDeadReckoning(PositionSources, sources, panel);
     const overlay::PositionSourceRecord& dr = PositionSources[overlay::kDeadReckoningRecord];
     ownShip.StartDeadReckoningAt(ce::geo::nrm2deg(dr.current.lat), ce::geo::nrm2deg(dr.current.lon), dr.course, dr.speed);
     loop::RequestFullRedraw();
@@ -136,7 +137,7 @@ void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
 void TForm1::StopDeadReckoningMode(bool keepOwnShip)
 {
     SimulatorActive = false;
-    OwnShipSources.systemType = overlay::kSystemNone;
+    mainLoop_->ownShip.Sources().systemType = overlay::kSystemNone;
     PositionSources[overlay::kDeadReckoningRecord].systemType = overlay::kSystemNone;
     if (!keepOwnShip) {
         OwnShipDataReady = false;

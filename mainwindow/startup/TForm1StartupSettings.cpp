@@ -104,7 +104,7 @@ void TForm1::LoadInitialSettings()
     overlay::ClearPositionSources(PositionSources);
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
     if (const std::optional<ce::GeoPoint> start = OwnShipStartPosition()) {
-        overlay::SetDeadReckoningOrigin(PositionSources, OwnShipSources, *start, kOriginFromTrack);
+        overlay::SetDeadReckoningOrigin(PositionSources, mainLoop_->ownShip.Sources(), *start, kOriginFromTrack);
         mainLoop_->ownShip.TakeStartPosition(ce::geo::nrm2deg(start->lat), ce::geo::nrm2deg(start->lon));
     }
     core::ComputeShipOffsets();

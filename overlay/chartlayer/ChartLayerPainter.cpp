@@ -59,6 +59,13 @@ std::array<int32_t, 4> TrackTimeLimits(double v, int32_t now, double nowDate)
     return limits;
 }
 
+std::array<int32_t, 4> TrackSpanLimits(double fromDate, double toDate, double afterDate)
+{
+    const auto timeOf = [](double date) { return int32_t(core::DateToTimeT(date)); };
+    const int32_t after = timeOf(afterDate);
+    return {timeOf(fromDate), timeOf(toDate), after, after};
+}
+
 bool TrackLabelDue(int markType, int intervalCode, int hour, int minute)
 {
     if (markType == kMarkEveryPoint || markType == kMarkEveryPointNoTick) return true;
@@ -93,7 +100,9 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     SetFont(canvas, LabelFont(frame.displaySizeFactor));
 
     const double nowDate = core::NowWithOffset();
-    const std::array<int32_t, 4> limits = TrackTimeLimits(choices.trackPeriodDays, program_.Now(), nowDate);
+    const std::array<int32_t, 4> limits =
+        choices.trackSpanFixed ? TrackSpanLimits(choices.trackSpanFrom, choices.trackSpanTo, choices.trackSpanAfter)
+                               : TrackTimeLimits(choices.trackPeriodDays, program_.Now(), nowDate);
     // The stored objects and routes first, the own past track over them, the selected object
     // over the track.
     routes_.PaintRoutes(canvas);
@@ -116,6 +125,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
         PaintWeatherAreas(canvas, *view, frame, choices.chartArea, choices.weatherAreas);
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
+    if (window_.ReplayOn()) program_.ShowReplayChartStatus();
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices, font);
     if (screenFixedDecorations && !choices.weatherScaleNotice.empty()) PaintWeatherScaleNotice(canvas, choices, font);
 }

@@ -40,6 +40,10 @@ struct ChartLayerChoices {
     bool radar1TargetsShown = false;      // Arpa1Btn down
     bool radar2TargetsShown = false;      // Arpa2Btn down
     double trackPeriodDays = 0.0;         // [Setup] track_select_last_num_days
+    // The "Past Tracks" window set to a date span (trk_sel_fixed): its dates from, to and after
+    // (days since 1899-12-30).
+    bool trackSpanFixed = false;
+    double trackSpanFrom = 0.0, trackSpanTo = 0.0, trackSpanAfter = 0.0;
     int trackInterval1 = 0, trackInterval2 = 0;  // trk_show_timestep, trk_show_timestep2
     QRect chartArea;                      // the chart drawing area of the chart box
     int mainPanelLeft = 0;                // chart-box x of the main panel's left edge
@@ -73,12 +77,16 @@ public:
     virtual void PaintIndications(QPainter& chartImage, bool shown) = 0;
     // The latitude/longitude grid and the view's scale bar; not drawn during a pan.
     virtual void DrawLatLonGrid(QPainter& chartImage) = 0;
+    // A recorded voyage is replayed: the chart status is the replay's.
+    virtual void ShowReplayChartStatus() = 0;
 };
 
 // The four track time limits of the "Past Tracks" period `periodDays` when the window is not set
 // to a date span: the first two no limit; the last two the start of the period. `now` is the C
 // time value now, `nowDate` the same as a day number.
 std::array<int32_t, 4> TrackTimeLimits(double periodDays, int32_t now, double nowDate);
+// The four track time limits of a date span: its three dates, the fourth the third again.
+std::array<int32_t, 4> TrackSpanLimits(double fromDate, double toDate, double afterDate);
 
 // Whether a time label is due at that local time for a mark type (1 own track, 2 second track,
 // 3 and 4 every point) and interval code (0..6: 6, 10, 15, 30 minutes, 1, 2, 4 hours).

@@ -49,6 +49,8 @@ struct Program : ProgramForChartLayer {
         ++grids;
         order.push_back("grid");
     }
+    void ShowReplayChartStatus() override { ++replayStatus; }
+    int replayStatus = 0;  // calls of ShowReplayChartStatus
     std::vector<std::string> order;  // the steps of the pass that report here, in turn
     int grids = 0;  // grid passes
     std::vector<bool> indications;  // the `shown` of each call
@@ -164,6 +166,32 @@ TEST_F(ChartLayerPass, TheOwnTrackLiesOverTheStoredObjectsAndRoutes)
     over.PaintChartLayer(canvas, false);
     canvas.end();
     EXPECT_GT(CountColour(image, 0x00FF00), 40);
+}
+
+// The "Past Tracks" window set to a date span limits the own track by the span's "after" date,
+// whatever the period list says.
+TEST_F(ChartLayerPass, ADateSpanLimitsTheOwnTrackByItsAfterDate)
+{
+    FillRing(20, 0);
+    ASSERT_GT(CountColour(Paint(true), 0x00FF00), 40);  // the period: all tracks
+    const double today = 25569.0 + kNow / 86400.0;    // day number of now
+    program.choices.trackSpanFixed = true;
+    program.choices.trackSpanFrom = program.choices.trackSpanTo = today - 30;
+    program.choices.trackSpanAfter = today + 1;  // after tomorrow: no point of the ring
+    EXPECT_EQ(CountColour(Paint(true), 0x00FF00), 0);
+    program.choices.trackSpanAfter = today - 1;  // after yesterday: the whole ring
+    EXPECT_GT(CountColour(Paint(true), 0x00FF00), 40);
+}
+
+// While a recorded voyage is replayed every chart-image pass gives the chart status the replay's
+// code; otherwise the status is left to the chart indications.
+TEST_F(ChartLayerPass, InAReplayThePassSetsTheReplaysChartStatus)
+{
+    Paint(true);
+    EXPECT_EQ(program.replayStatus, 0);
+    window.replay = true;
+    Paint(false);
+    EXPECT_EQ(program.replayStatus, 1);
 }
 
 // The selected object lies over the own past track.

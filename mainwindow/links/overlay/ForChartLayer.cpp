@@ -53,6 +53,10 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     c.radar1TargetsShown = form_.Arpa1Btn && form_.Arpa1Btn->isChecked();
     c.radar2TargetsShown = form_.Arpa2Btn && form_.Arpa2Btn->isChecked();
     c.trackPeriodDays = core::IniGlobals.track_select_last_num_days;
+    c.trackSpanFixed = core::SettingsBlock.trk_sel_fixed != 0;
+    c.trackSpanFrom = core::SettingsBlock.trk_sel_from;
+    c.trackSpanTo = core::SettingsBlock.trk_sel_to;
+    c.trackSpanAfter = core::SettingsBlock.trk_sel_after;
     c.trackInterval1 = core::SettingsBlock.trk_show_timestep;
     c.trackInterval2 = core::SettingsBlock.trk_show_timestep2;
     c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
@@ -138,5 +142,7 @@ bool LocalHourMinuteOf(int64_t time, int& hour, int& minute)
 }
 
 void MainWindowForChartLayer::DrawLatLonGrid(QPainter& chartImage) { form_.DrawLatLonGrid(chartImage); }
+
+void MainWindowForChartLayer::ShowReplayChartStatus() { form_.ChartStatus = loop::ChartStatusCode::Replay; }
 
 }  // namespace korvan::mainwindow

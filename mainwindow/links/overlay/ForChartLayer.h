@@ -22,6 +22,7 @@ public:
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
     void PaintIndications(QPainter& chartImage, bool shown) override;
     void DrawLatLonGrid(QPainter& chartImage) override;
+    void ShowReplayChartStatus() override;
 
 private:
     TForm1& form_;

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kLopOverlaySet = 6;
 constexpr int kQrsSlots = 4;
+constexpr int kLastNavtexZoomStep = 17;  // the NAVTEX markers beside a shown NAVTEX window
 // Mariner colours of the NAVTEX markers: kept messages, new ones.
 constexpr int kKeptMessageColour = 2;
 constexpr int kNewMessageColour = 6;
@@ -90,14 +91,13 @@ void ChartMarks::DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan, cons
     }
 }
 
-void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar)
+void PaintQrsGrids(QPainter& chartImage, TForm1& form, const objects::TSarDlg& sar)
 {
     const chartview::MapView* view = form.MapBoxView;
     if (!view || !form.OverlayPainter_) return;
     const overlay::OverlayFrame& frame = form.OverlayPainter_->Frame();
     const QRect area(0, 0, chartImage.device()->width(), chartImage.device()->height());
-
-    // QRS grids, at the scale the chart was just drawn at.
+    // At the scale the chart was just drawn at.
     if (form.StdBtn == nullptr || !form.StdBtn->isChecked()) {
         const double pixelsPerNm = overlay::MeasurePixelsPerNm(*view, area.size());
         for (int n = 1; n <= kQrsSlots; ++n) {
@@ -107,6 +107,14 @@ void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, cons
                                   frame.palette.NINFO);
         }
     }
+}
+
+void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks)
+{
+    const chartview::MapView* view = form.MapBoxView;
+    if (!view || !form.OverlayPainter_) return;
+    const overlay::OverlayFrame& frame = form.OverlayPainter_->Frame();
+    const QRect area(0, 0, chartImage.device()->width(), chartImage.device()->height());
 
     // The bearing list's bearings while its window shows.
     if (const navtools::brglist::TBrgList* bearings = BearingListOf(form); bearings != nullptr && bearings->isVisible())
@@ -116,9 +124,11 @@ void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, cons
     marks.DrawLinesOfPosition(chartImage, 0, QPoint(0, 0), *view, ContextOf(frame, area),
                               &overlay::PlainLabelFont(frame.displaySizeFactor));
 
-    // The message in the visible NAVTEX window's text pane is highlighted.
-    if (core::SettingsBlock.show_navtex != 0 && marks.NavtexOnChart) {
-        const navtools::TNavtexDlg* navtex = ProgramWindow<navtools::TNavtexDlg>();
+    // The message in the visible NAVTEX window's text pane is highlighted. Beyond zoom step 17
+    // the markers are left to the window while it shows.
+    const navtools::TNavtexDlg* navtex = ProgramWindow<navtools::TNavtexDlg>();
+    const bool navtexShown = navtex != nullptr && navtex->isVisible();
+    if (core::SettingsBlock.show_navtex != 0 && marks.NavtexOnChart && (frame.zoomStep <= kLastNavtexZoomStep || !navtexShown)) {
         const QPalette& colours = QApplication::palette();
         const overlay::NavtexMarkerView on{.view = *view,
                                            .chartArea = area,

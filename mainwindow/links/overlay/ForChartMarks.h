@@ -44,10 +44,13 @@ struct ChartMarks {
                              const overlay::PrimitiveContext& context, const QFont* writeWith = nullptr);
 };
 
-// The chart-image steps of the marks, after the anchor guard: the checked QRS grids while the
-// presentation button is up, the bearing list's bearings while it shows, the first set of lines
-// of position, and the NAVTEX markers of the listed messages.
-void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar);
+// The checked QRS grids of the chart image while the presentation button is up (before the
+// anchor guard).
+void PaintQrsGrids(QPainter& chartImage, TForm1& form, const objects::TSarDlg& sar);
+// The chart-image steps of the marks after the anchor guard: the bearing list's bearings while it
+// shows, the first set of lines of position, and the NAVTEX markers of the listed messages (up to
+// zoom step 17, or at any step while the NAVTEX window is hidden).
+void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks);
 
 // Layer 16: the line of position picked for moving, previewed at the cursor.
 class SelectedLopLayer final : public overlay::LayerPainter {

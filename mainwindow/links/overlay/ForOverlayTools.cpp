@@ -67,6 +67,7 @@ void ChartImageWithMarks::PaintChartMarks(QPainter& chartImage)
     const chartview::MapView* view = form_.MapBoxView;
     if (!view || !form_.OverlayPainter_) return;
     if (routeGeneration_ != nullptr) routeGeneration_->PaintChartMarks(chartImage);
+    mainwindow::PaintQrsGrids(chartImage, form_, sar_);
     const core::SettingsBlock_typ& block = core::SettingsBlock;
     const DockingDisplay* docking = DockingOf(form_);
     const overlay::AnchorGuardState guard{.anchorUp = block.anchor_up != 0,
@@ -76,7 +77,7 @@ void ChartImageWithMarks::PaintChartMarks(QPainter& chartImage)
                                           .alarmActive = docking != nullptr && docking->Form().AnchorAlarm,
                                           .beingMoved = docking != nullptr && docking->Docking().anchorBeingMoved};
     overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
-    mainwindow::PaintChartMarks(chartImage, form_, marks_, sar_);
+    mainwindow::PaintChartMarks(chartImage, form_, marks_);
     const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_);
     if ((positions_.dialog && positions_.dialog->isVisible()) || (calc != nullptr && calc->Window().isVisible()))
         overlay::PaintEnteredPositionCross(chartImage, *view, form_.OverlayPainter_->Frame(),

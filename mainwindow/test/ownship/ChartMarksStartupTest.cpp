@@ -18,6 +18,8 @@
 #include "mainwindow/links/overlay/ForChartMarks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/frame/ProgramWindow.h"
+#include "navtools/navtex/TNavtexDlg.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "navtools/marcalc/LopTable.h"
@@ -49,6 +51,18 @@ ce::GeoPoint Moved(const ce::GeoPoint& from, double bearingDeg, double nm)
     ce::GeoPoint to{};
     ce::geo::DirPosComputation(from, to, ce::geo::deg2rad(bearingDeg), nm);
     return to;
+}
+
+// A new NAVTEX message the NAVTEX window lists, with its position 0.3 NM east of `centre`.
+core::navtexmsgtyp& ListNavtexMessageEastOf(const ce::GeoPoint& centre)
+{
+    core::SettingsBlock.show_navtex = 1;
+    core::navtexmsgtyp& message = core::NavtexRing[kNavtexRow];
+    message = {};
+    std::memcpy(message.code, "NA12", 5);
+    message.listed = 1;
+    message.position = Moved(centre, 90, 0.3);
+    return message;
 }
 
 TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartInDayAndNight)
@@ -94,13 +108,7 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     calc.edText[0]->setText("LOP 1");
     calc.edTime[0]->setText(" 12:34");
 
-    // A new NAVTEX message the NAVTEX window lists, with its position 0.3 NM east of the centre.
-    core::SettingsBlock.show_navtex = 1;
-    core::navtexmsgtyp& message = core::NavtexRing[kNavtexRow];
-    message = {};
-    std::memcpy(message.code, "NA12", 5);
-    message.listed = 1;
-    message.position = Moved(centre, 90, 0.3);
+    core::navtexmsgtyp& message = ListNavtexMessageEastOf(centre);
     const QPoint navtexAt = screen(message.position);
 
     form->PaintOverlay(false);  // measures the view's pixels per nautical mile
@@ -165,6 +173,32 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     EXPECT_FALSE(ProbeNear(chart, o + (far - o) / 2, 1, kLabelProbe)) << "unchecked grid";
     EXPECT_FALSE(ProbeNear(chart, navtexAt + QPoint(0, 6), 6, kNavtexProbe)) << "unlisted message";
     lops.Clear();
+}
+
+// Beyond zoom step 17 a listed message's marker stays off the chart while the NAVTEX window
+// shows, and is drawn again once the window is hidden.
+TEST_F(ChartMarksStartupTest, BeyondStep17TheNavtexMarkersGiveWayToTheShownNavtexWindow)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
+    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
+    const core::navtexmsgtyp& message = ListNavtexMessageEastOf(centre);
+    QPoint navtexAt;
+    ASSERT_TRUE(harness->view.GeoToScreen(message.position, navtexAt));
+    auto* navtex = ProgramWindow<navtools::TNavtexDlg>();
+    ASSERT_NE(navtex, nullptr);
+    form->PaintOverlay(false);
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const auto drawn = [&](int zoomStep, bool windowShown) {
+        navtex->setVisible(windowShown);
+        frame.zoomStep = zoomStep;
+        frame.palette.SNDG2 = kNavtexProbe;
+        form->RepaintChart();
+        return ProbeNear(form->OverlayPainter_->ChartImage(), navtexAt + QPoint(0, 6), 6, kNavtexProbe);
+    };
+    EXPECT_TRUE(drawn(17, true));
+    EXPECT_FALSE(drawn(18, true));
+    EXPECT_TRUE(drawn(18, false));
+    navtex->hide();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
+#include "overlay/movement/PositionSources.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -203,6 +204,34 @@ TEST_F(OwnShipSourcesTest, TheSatelliteBoxKeepsItsHdopHint)
     EXPECT_EQ(sats->text(), "9 sats");
     EXPECT_EQ(sats->toolTip(), "hdop: 0.9");
     EXPECT_NE(gps->toolTip(), sats->toolTip());
+}
+
+// The main loop takes own ship through the source selection: own ship's shared state holds the
+// receiver's fix with its quality, satellites and HDOP, its course and speed, and the course as
+// the reference heading while no heading comes; once the receiver falls silent, the
+// dead-reckoning record without a fix quality.
+TEST_F(OwnShipSourcesTest, TheLoopTakesOwnShipThroughTheSourceSelection)
+{
+    SailOnGgaAndVtg();
+    const overlay::OwnShipSourceState& own = form->MainLoopWork().ownShip.Sources();
+    EXPECT_NEAR(own.latitudeDeg, 45.0, 1e-4);
+    EXPECT_NEAR(own.longitudeDeg, 10.0, 1e-4);
+    EXPECT_EQ(own.systemType, loop::kFixGnss);
+    EXPECT_EQ(own.fixQuality, 1);
+    EXPECT_EQ(own.satellites, 9);
+    EXPECT_FLOAT_EQ(own.hdop, 0.9f);
+    EXPECT_NEAR(own.courseOverGround, 123.4, 0.01);
+    EXPECT_NEAR(own.speedOverGround, 12.5, 0.01);
+    EXPECT_FLOAT_EQ(own.referenceHeading, own.courseOverGround);
+    EXPECT_DOUBLE_EQ(Own().latitudeDeg, own.latitudeDeg);
+    EXPECT_FLOAT_EQ(Own().courseDeg, own.courseOverGround);
+
+    for (int slot : {sentences::kTimeoutPosition1, sentences::kTimeoutCogSog1}) core::SensorTimeouts[size_t(slot)] = -1;
+    for (int pass = 0; pass < 25; ++pass) form->iTimers1Timer1(nullptr);
+    EXPECT_EQ(own.systemType, overlay::kSystemDeadReckoning);
+    EXPECT_EQ(own.fixQuality, 0);
+    EXPECT_NEAR(own.courseOverGround, 123.4, 0.01) << "dead reckoning goes on along the last course";
+    EXPECT_EQ(Own().fixingSystem, loop::kFixDeadReckoning);
 }
 
 TEST_F(OwnShipSourcesTest, InAReplayTheReplayedPositionIsTheOnlySource)
