@@ -110,6 +110,8 @@ bool TMapViewingGroup::IsHidden(int32_t groupNumber, bool allDescendants) const
 
 bool TMapViewingGroup::HasHiddenGroup(int32_t groupNumber) const
 {
+    // Asked of the whole tree (-1), the root's own flag counts too.
+    if (groupNumber == -1) return !visible || AnyDescendant(*this, false);
     const auto* group = Find(groupNumber);
     return group && AnyDescendant(*group, false);
 }

@@ -60,6 +60,10 @@ TEST(ViewingGroupTree, DefaultTreeHasTheFixedShape)
     changed.Hide(20000, true, false);
     changed.BuildDefaultTree();
     EXPECT_FALSE(changed.HasHiddenGroup(-1));
+    changed.visible = false;
+    EXPECT_TRUE(changed.HasHiddenGroup(-1)) << "asked of the whole tree, the root's own flag counts";
+    EXPECT_FALSE(changed.HasHiddenGroup(changed.number)) << "asked of a group, only what lies below it";
+    changed.visible = true;
     TMapViewingGroup sub = *root.Find(20000);
     sub.visible = false;
     sub.BuildDefaultTree();
