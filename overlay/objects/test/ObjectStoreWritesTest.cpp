@@ -31,7 +31,8 @@ public:
     StoreDrawingState DrawingState() const override { return drawing; }
     void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
     NewRouteDefaults RouteDefaults() const override { return defaults; }
-    ObjectColourFilter& ColourFilter() override { return filter; }
+    ObjectColourFilter ColourFilter() const override { return filter; }
+    void SetColourFilter(const ObjectColourFilter& f) override { filter = f; }
     bool ChartRepaintRequested() const override { return repaint; }
     void RequestChartRepaint() override { repaint = true; }
     bool AutomaticDeadReckoningFix() const override { return autoFix; }
