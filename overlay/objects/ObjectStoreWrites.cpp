@@ -544,7 +544,8 @@ void ObjectStoreWrites::InsertDeleteWaypoint(int n, bool insert)
         if (!MoveWaypointText(id, n, -1)) return t.Failed(engine.LastIsamError());
         if (!RenumberPoints(id, n, false, editedRoute)) return t.Failed(engine.LastIsamError());
     }
-    if (!RenumberExtraEntries(id, n, false)) return t.Failed(engine.LastIsamError());
+    // Extra entries are a route's: a point taken off an edited line leaves the route's alone.
+    if (!editing && !RenumberExtraEntries(id, n, false)) return t.Failed(engine.LastIsamError());
     if (editedRoute) MoveRouteTable(drawing.routeOrder ? n - 1 : route.count - n, false, {});
 }
 
