@@ -640,10 +640,12 @@ HRESULT MapManager::GetPresLibVersion(std::string* out)
     }
     out->clear();
     if (symbolizations_.empty()) return korvan::win::E_FAIL;
-    std::shared_ptr<ce::PresentationLibrary> s52;
-    if (FindSymbolization("S52", &s52) == korvan::win::S_OK && s52->name() == "S52" && !s52->version().empty()) {
-        *out = s52->version();
+    // The first "S52" library of any topic that names its edition.
+    for (const TMapSymbolization& s : symbolizations_) {
+        if (s.name != "S52" || !s.library || s.library->version().empty()) continue;
+        *out = s.library->version();
         s52LibraryText = *out;
+        break;
     }
     return out->empty() ? korvan::win::S_FALSE : korvan::win::S_OK;
 }

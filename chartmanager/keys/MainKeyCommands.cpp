@@ -299,6 +299,8 @@ void MainKeyCommands::LongPressTick()
     }
 }
 
+// The day/night characters wait for the end of the start-up like every other key and the
+// wheel: before it the colour scheme would be switched on a chart manager and views not yet made.
 bool MainKeyCommands::FormKeyPress(char character)
 {
     if (!window_.StartupComplete() || window_.FocusedFieldOwnsKey(KeyPhase::Press)) return false;

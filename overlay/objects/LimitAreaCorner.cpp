@@ -12,6 +12,8 @@ ce::GeoPoint LimitAreaCorner(const ce::GeoPoint& first, const ce::GeoPoint& seco
     const int32_t eastward = int32_t(uint32_t(second.lon) - uint32_t(first.lon));
     const double lonSpan = std::fabs(ce::geo::nrm2deg(eastward));
     const double latSpan = std::fabs(ce::geo::nrm2deg(second.lat) - ce::geo::nrm2deg(first.lat));
+    // A model that names no largest area (0, or a value that is no number) leaves the corner as
+    // dragged: shrinking to an area of 0 would collapse the rectangle onto its first corner.
     if (!(largestAreaSqDeg > 0.0) || lonSpan == 0.0 || latSpan == 0.0 || lonSpan * latSpan < largestAreaSqDeg)
         return second;
     const double newLatSpan = std::sqrt(latSpan * largestAreaSqDeg / lonSpan);

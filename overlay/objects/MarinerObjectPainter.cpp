@@ -46,7 +46,9 @@ void VertexSquare(QPainter& canvas, QPoint p)
 // number where the leg begins as the route is sailed (the leg's first stored point, or its second
 // when the route was loaded against the stored order, its waypoint numbers then running down),
 // else the course stored at that slot of the primary route (the secondary route when the primary
-// has no id).
+// has no id). The lookup reads the routes only: it neither makes the primary route the store's
+// current route nor writes its id into the record being drawn, which would give an index line of
+// the secondary route the primary route's id.
 double IndexLineCourse(int leg)
 {
     const core::R_typ* active = core::ActiveRoute ? core::ActiveRoute : &core::PrimaryRoute;

@@ -108,12 +108,13 @@ Status WritePoint(rec::RecordEngine& engine, const PointRecord& point)
 
 bool ObjectStoreWrites::UpdateColourFilter(int colour)
 {
-    ObjectColourFilter& filter = window_.ColourFilter();
+    ObjectColourFilter filter = window_.ColourFilter();
     if (!filter.on || colour < 1 || colour > 6) return false;
     const uint32_t bit = 1u << (colour - 1);
     if ((filter.shownColours & bit) != 0 && filter.marksShown) return false;
     filter.marksShown = true;
     filter.shownColours |= bit;
+    window_.SetColourFilter(filter);
     window_.RequestChartRepaint();
     return true;
 }
@@ -305,6 +306,7 @@ bool ObjectStoreWrites::StoreObjectPoint(const ce::GeoPoint& position, int kindC
         if (!t.Check(WritePoint(store_.Engine(), p)) || !t.Commit()) return false;
     }
     if (number == 1) {
+        // A route's subtype (2) names no colour: routes are drawn whatever the selection.
         if (!route) UpdateColourFilter(store_.HeaderBuffer.type % 10);
         if (openInformation) {
             store_.PickedHeader = store_.HeaderBuffer;
@@ -542,7 +544,8 @@ void ObjectStoreWrites::InsertDeleteWaypoint(int n, bool insert)
         if (!MoveWaypointText(id, n, -1)) return t.Failed(engine.LastIsamError());
         if (!RenumberPoints(id, n, false, editedRoute)) return t.Failed(engine.LastIsamError());
     }
-    if (!RenumberExtraEntries(id, n, false)) return t.Failed(engine.LastIsamError());
+    // Extra entries are a route's: a point taken off an edited line leaves the route's alone.
+    if (!editing && !RenumberExtraEntries(id, n, false)) return t.Failed(engine.LastIsamError());
     if (editedRoute) MoveRouteTable(drawing.routeOrder ? n - 1 : route.count - n, false, {});
 }
 

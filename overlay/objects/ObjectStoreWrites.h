@@ -19,7 +19,8 @@
 
 namespace korvan::overlay {
 
-// The object colour filter of the object list (colour k is bit k - 1 of the shown colours).
+// The colour part of the "Mariner Objects" display selection (colour k is bit k - 1 of the
+// shown colours; the marks flag shows the symbols).
 struct ObjectColourFilter {
     bool on = false;
     bool marksShown = false;
@@ -58,7 +59,9 @@ public:
     virtual StoreDrawingState DrawingState() const = 0;
     virtual void SetCurrentObjectId(int32_t id) = 0;
     virtual NewRouteDefaults RouteDefaults() const = 0;
-    virtual ObjectColourFilter& ColourFilter() = 0;
+    // The display selection the chart draws by, read and written back.
+    virtual ObjectColourFilter ColourFilter() const = 0;
+    virtual void SetColourFilter(const ObjectColourFilter& filter) = 0;
     virtual bool ChartRepaintRequested() const = 0;
     virtual void RequestChartRepaint() = 0;
     // An EP placed by the calculation window's automatic two-LOP fix (no information window).

@@ -170,6 +170,18 @@ MainWindowForStoreWrites::MainWindowForStoreWrites(TForm1& form) : form_(form), 
 
 void MainWindowForStoreWrites::RequestChartRepaint() { chartRepaint_.Request(); }
 
+overlay::ObjectColourFilter MainWindowForStoreWrites::ColourFilter() const
+{
+    const core::SettingsBlock_typ& block = core::SettingsBlock;
+    return {block.obj_sel_fixed != 0, block.symb_show != 0, uint32_t(block.obj_sel_color)};
+}
+
+void MainWindowForStoreWrites::SetColourFilter(const overlay::ObjectColourFilter& filter)
+{
+    core::SettingsBlock.symb_show = filter.marksShown ? 1 : 0;
+    core::SettingsBlock.obj_sel_color = int32_t(filter.shownColours);
+}
+
 // A route begun while the route editor shows is named there, not in the information window.
 int MainWindowForStoreWrites::TrackWindowColour() const
 {

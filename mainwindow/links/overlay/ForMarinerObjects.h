@@ -68,7 +68,9 @@ public:
     overlay::StoreDrawingState DrawingState() const override { return drawing; }
     void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
     overlay::NewRouteDefaults RouteDefaults() const override;
-    overlay::ObjectColourFilter& ColourFilter() override { return colourFilter; }
+    // The "Mariner Objects" selection of the settings block, which the chart draws by.
+    overlay::ObjectColourFilter ColourFilter() const override;
+    void SetColourFilter(const overlay::ObjectColourFilter& filter) override;
     bool ChartRepaintRequested() const override { return chartRepaint_.Pending(); }
     void RequestChartRepaint() override;
     bool AutomaticDeadReckoningFix() const override { return automaticFix; }
@@ -88,7 +90,6 @@ public:
 
     // Set by the drawing tools, the object list and the past tracks window as they are built.
     overlay::StoreDrawingState drawing;
-    overlay::ObjectColourFilter colourFilter;
     ce::GeoPoint lastStoredPoint{};
     QPoint lastClickPoint;
     // The calculations window stores the estimated position of its lines of position.

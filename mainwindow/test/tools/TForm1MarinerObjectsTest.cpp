@@ -11,6 +11,7 @@
 #include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -134,6 +135,27 @@ TEST_F(TForm1MarinerObjectsTest, StoredObjectsAreDrawnAndDrawnAgainAfterARestart
     ASSERT_TRUE(objects->Open(win::ProgramFolder()));
     probe("restarted");
     EXPECT_EQ(objects->chartImageObjects.DrawnCount(), 3) << "read back from the store's files";
+}
+
+// With the "Mariner Objects" selection on and showing red objects only, a blue mark placed on
+// the chart makes blue and the symbols shown, so the officer sees the mark.
+TEST_F(TForm1MarinerObjectsTest, AMarkInAColourTheSelectionHidesMakesItsColourShown)
+{
+    core::SettingsBlock_typ& block = core::SettingsBlock;
+    Start();
+    const core::SettingsBlock_typ saved = block;
+    block.obj_sel_fixed = 1;
+    block.symb_show = 0;
+    block.obj_sel_color = 0x01;
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open);
+    const ce::GeoPoint mark = At(0, 0.1);
+    objects->writes.StoreMarkerPoint(mark, 53, 2, 0);
+    EXPECT_EQ(block.obj_sel_color, 0x03) << "blue is shown besides red";
+    EXPECT_EQ(block.symb_show, 1) << "the symbols are shown";
+    const QPoint m = Screen(mark);
+    EXPECT_TRUE(Near(ChartImage(int(ce::kDayBright)), {m.x() - 9, m.y()}, kProbeBlue)) << "the mark is drawn";
+    block = saved;
 }
 
 // A stored route not in a route record is drawn on the chart while the route display settings

@@ -31,7 +31,8 @@ public:
     StoreDrawingState DrawingState() const override { return drawing; }
     void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
     NewRouteDefaults RouteDefaults() const override { return defaults; }
-    ObjectColourFilter& ColourFilter() override { return filter; }
+    ObjectColourFilter ColourFilter() const override { return filter; }
+    void SetColourFilter(const ObjectColourFilter& f) override { filter = f; }
     bool ChartRepaintRequested() const override { return repaint; }
     void RequestChartRepaint() override { repaint = true; }
     bool AutomaticDeadReckoningFix() const override { return autoFix; }
@@ -279,6 +280,34 @@ TEST_F(StoreWrites, ExtraEntriesFollowTheirWaypoint)
     ASSERT_TRUE(writes->RenumberExtraEntries(500000, 2, false));
     EXPECT_EQ(db->Engine().KeyExists(objects::PointIndex, StoreKey::Point(db->Engine(), 500000, 501)), 0);
     EXPECT_EQ(Point(500000, 502).course, 3);
+}
+
+// A point deleted from a line being edited renumbers the line only: the active route's extra
+// entries attached to a waypoint of the same number keep their alarms.
+TEST_F(StoreWrites, DeletingALinePointLeavesTheRoutesExtraEntriesAlone)
+{
+    StoredRoute(500000, 4);
+    core::PrimaryRoute.state = 3;
+    core::PrimaryRoute.extraCount = 1;
+    core::PrimaryRoute.waypoints[core::kRouteExtraFirstSlot].number = 2;
+    core::PrimaryRoute.waypoints[core::kRouteExtraFirstSlot].alarmType = 5;
+    constexpr int32_t kLine = 300000;
+    ASSERT_EQ(Add(Header(objects::kKindLine, kLine, 5, 5)), 0);
+    for (int i = 1; i <= 3; ++i) {
+        PointRecord p;
+        p.id = kLine;
+        p.number = uint16_t(i);
+        p.lat = i * 1000;
+        ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    }
+    window.drawing.drawingMode = 3;
+    window.drawing.currentObjectId = kLine;
+    writes->InsertDeleteWaypoint(2, false);
+    EXPECT_EQ(CountPoints(kLine), 2);
+    EXPECT_EQ(Point(kLine, 2).lat, 3000) << "point 3 is now 2";
+    EXPECT_EQ(core::PrimaryRoute.waypoints[core::kRouteExtraFirstSlot].alarmType, 5);
+    EXPECT_EQ(core::PrimaryRoute.count, 4);
+    EXPECT_TRUE(window.failures.empty());
 }
 
 TEST_F(StoreWrites, AGapInARoutesNumberingIsClosedWithItsTexts)
