@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCursor>
@@ -254,6 +255,7 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
 
 void RouteMonitoring::StartRouteMonitoring()
 {
+    const int32_t lowestWaypointIndex = std::exchange(activationFrom_, -1);
     if (form_.WpDlg != nullptr) form_.WpDlg->UpdateRoute(true);
     form_.ApplyDisplaySettings();
     if (core::ActiveRoute == &core::SecondaryRoute) {
@@ -264,7 +266,7 @@ void RouteMonitoring::StartRouteMonitoring()
         form_.LoadRouteRoutingData();
         return;
     }
-    StartMonitoringLoadedRoute();
+    StartPrimaryRoute(lowestWaypointIndex);
 }
 
 void RouteMonitoring::StartMonitoringLoadedRoute() { StartPrimaryRoute(-1); }
@@ -336,10 +338,8 @@ bool RouteMonitoring::ActivateButtonEnabled() const
 
 void RouteMonitoring::ActivateReceivedRoute()
 {
-    const int32_t lowest = receivedRouteFrom_;
-    receivedRouteFrom_ = -1;
-    monitor_.MutableState().ActivationRequest = true;
-    StartPrimaryRoute(lowest);
+    activationFrom_ = std::exchange(receivedRouteFrom_, -1);
+    form_.btnActivateClick(nullptr);
 }
 
 void RouteMonitoring::StopRouteMonitoring()

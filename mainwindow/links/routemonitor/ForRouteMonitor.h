@@ -78,7 +78,8 @@ public:
     // No route file import gives its route the just-imported marker, so none carries it.
     bool ActiveRouteJustImported() const override { return false; }
     // The main loop's start: the route editor recomputes the active route and the display
-    // settings are applied before the monitoring starts on it. A changed second route is only
+    // settings are applied before the monitoring starts on it (from the waypoint a received
+    // route was handed over with, once its activation was asked for). A changed second route is only
     // written as its LST copy and loaded again (its state 1); the primary route's monitoring
     // goes on.
     void StartRouteMonitoring() override;
@@ -90,8 +91,9 @@ public:
     void StopRouteMonitoring();
     void UpdateRouteMonitor() override;
     // A route imported from another chart station waits to be activated, monitored from the
-    // waypoint index `lowestWaypointIndex` on at the least; the main loop activates it once the
-    // route bar's Activate rule allows, or forgets it when monitoring runs already.
+    // waypoint index `lowestWaypointIndex` on at the least; the main loop activates it as the
+    // route bar's Activate does (its route check, then the next pass's start) once that button's
+    // rule allows, or forgets it when monitoring runs already.
     void AwaitReceivedRouteActivation(int32_t lowestWaypointIndex);
     bool ReceivedRoutePending() const override { return receivedRouteFrom_ >= 0; }
     // The primary route is loaded for monitoring (its state 1).
@@ -156,6 +158,7 @@ private:
     std::string activeLibraryRoute_;  // route_lib_active_route
     int32_t criticalIndex_ = -1;      // the critical point last reported, -1 none
     int32_t receivedRouteFrom_ = -1;  // the lowest waypoint of a received route to activate, -1 none
+    int32_t activationFrom_ = -1;     // the same once its activation is asked for, until monitoring starts
     // Monitoring passes left before the route sentences may start after an activation.
     static constexpr int32_t kRouteStartPasses = 3;
     int32_t routeStartCountdown_ = 0;

@@ -764,6 +764,24 @@ TEST_F(RouteMonitoringStartupTest, AReceivedRoutesToWaypointIsWhereTheNextStopIs
     EXPECT_EQ(Monitor().State().EtaWaypoint, 2);
 }
 
+// A received route is activated as the officer's Activate does it: its route check starts with
+// the activation, and the monitoring that follows starts from the waypoint handed over.
+TEST_F(RouteMonitoringStartupTest, AReceivedRouteIsCheckedAsItIsActivated)
+{
+    StartUp(false);
+    Sail(45.0666667, 10.0, 0.0);
+    ASSERT_FALSE(Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(form->RouteChecks().Countdown(false), 0) << "no check runs before the activation";
+    form->RouteMonitoringWork().AwaitReceivedRouteActivation(2);
+    Sail(45.0666667, 10.0, 0.0, 1);
+    EXPECT_EQ(form->RouteChecks().Countdown(false), overlay::RouteCheckStarter::kCheckSeconds)
+        << "the received route is checked as it is activated";
+    Sail(45.0666667, 10.0, 0.0, 2);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    EXPECT_EQ(Monitor().State().ToWaypoint, 2);
+    EXPECT_FALSE(form->RouteMonitoringWork().ReceivedRoutePending());
+}
+
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
 {
     StartUp(false);

@@ -180,6 +180,7 @@ TEST_F(RouteTransferStartupTest, AReceivedRouteIsImportedIntoTheRouteLibraryAndA
     ASSERT_TRUE(monitoring.ReceivedRoutePending());
     for (int tick = 0; tick < 30 && monitoring.ReceivedRoutePending(); ++tick) form.iTimers1Timer1(nullptr);
     EXPECT_FALSE(monitoring.ReceivedRoutePending());
+    form.iTimers1Timer1(nullptr);  // activated as by the Activate button: the next pass starts the monitoring
     EXPECT_TRUE(monitoring.Monitor().State().RouteMonitoringOn) << "activated by the main loop";
     EXPECT_GE(monitoring.Monitor().State().ToWaypoint, 1) << "from the waypoint before the reported one on";
     EXPECT_LT(monitoring.Monitor().Outputs().DtgNm, 10.0f) << "measured along the route, not from 0N 0E";
