@@ -62,7 +62,7 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
 
 void MainWindowForRoutePainting::RepaintRouteEditorGrid()
 {
-    if (Shown(form_.WpDlg) && form_.WpDlg->Grid != nullptr) form_.WpDlg->Grid->viewport()->update();
+    if (Shown(form_.WpDlg.get()) && form_.WpDlg->Grid != nullptr) form_.WpDlg->Grid->viewport()->update();
 }
 
 const std::vector<core::TWRoutePoint>* MainWindowForRoutePainting::WeatherWindowRoute(bool primary) const
