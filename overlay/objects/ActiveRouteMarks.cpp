@@ -87,10 +87,11 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route
         // second while it warns of the point, so that its corners blink.
         const bool passed = wp.approachAck != 0;
         QPoint at;
-        if (!view->GeoToScreen({wp.lon, wp.lat}, at) || !area.contains(at)) continue;
+        if (!view->GeoToScreen({wp.lon, wp.lat}, at)) continue;
+        // Labels inside the chart area only; corner marks wherever they reach into it.
         const bool eta = primary && i == choices.etaWaypoint;
         const bool marked = primary && core::IsMarkedWaypoint(i);
-        if (i != held)
+        if (i != held && area.contains(at))
             DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0) + (marked ? kMarkedLabel : 0), wp,
                               primary, primary && i == choices.monitoredWaypoint);
         const bool blinkedOff = passed && primary && i == choices.criticalPoint;

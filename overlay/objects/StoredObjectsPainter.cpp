@@ -18,6 +18,7 @@
 #include "objects/list/ObjectFilter.h"
 #include "objects/list/ObjectLabels.h"
 #include "overlay/OverlayPrimitives.h"
+#include "overlay/targets/SymbolGeometry.h"
 #include "overlay/objects/ActiveRouteMarks.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "overlay/targets/PenCache.h"
@@ -333,7 +334,7 @@ void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& hea
     if (text.empty()) return;
     ++labels_;
     canvas.setPen(ToQColor(program_.Frame().palette.SNDG2));
-    canvas.drawText(at + QPoint(0, -5), QString::fromStdString(text));
+    TextOutTopLeft(canvas, at.x(), at.y() - 5, QString::fromStdString(text));
 }
 
 bool StoredObjectsPainter::KeepHeader(IdRecord& header, int points, double lengthNm, double leastNm, bool staleLength)

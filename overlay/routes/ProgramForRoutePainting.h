@@ -29,6 +29,11 @@ struct RoutePaintingChoices {
     bool routeButtonDown[2] = {false, false};  // btnR1, btnR2: the route is being edited
     int turnUnderCursor = -1;            // waypoint whose turn arc is under the cursor, -1 none
     int laneUnderCursor = -1;            // leg whose lane is under the cursor, -1 none
+    // The legs next to the point in hand, which the overlay draws afresh every frame: while a
+    // route is drawn the points placed so far, while one is edited the 1-based number of the
+    // waypoint being moved (below 1: none).
+    int pointsPlaced = 0;
+    int movedWaypoint = -1;
     // Lanes are drawn dotted and thin while the chart highlights dangers along them: the
     // highlight switch is on, "route_highlight" is neither 0 nor 0x20000 and the waypoint
     // panel is hidden (for legs not greyed) ...
@@ -56,6 +61,8 @@ public:
     virtual const chartview::MapView* MainView() const = 0;
     virtual RoutePaintingChoices Choices() const = 0;
     virtual RouteMonitoringForPainting Monitoring() const = 0;
+    // The route editor's grid shows the values just recomputed (nothing while it is hidden).
+    virtual void RepaintRouteEditorGrid() = 0;
     // The weather window's route weather points of route 1 (primary) or route 2 while the
     // window shows; null otherwise.
     virtual const std::vector<core::TWRoutePoint>* WeatherWindowRoute(bool primary) const = 0;

@@ -15,6 +15,7 @@
 #include "core/helpers/GeoSegments.h"
 #include "core/helpers/Geometry.h"
 #include "core/helpers/OverlayRepaint.h"
+#include "core/route/RouteHelpers.h"
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/geo/GeoPolygon.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -193,20 +194,43 @@ bool RouteLegPainter::WalkLeg(const Leg& leg, const ce::GeoPoint& start, const c
 void RouteLegPainter::PaintRoutes(QPainter& chartImage)
 {
     core::R_typ* const active = core::ActiveRoute;
-    core::ActiveRoute = &core::PrimaryRoute;
-    if (core::PrimaryRoute.routeId != 0) PaintWeatherRoute(chartImage, true);
-    PaintRoute(chartImage, core::PrimaryRoute, true);
-    core::ActiveRoute = &core::SecondaryRoute;
-    if (core::SecondaryRoute.routeId != 0) PaintWeatherRoute(chartImage, false);
-    PaintRoute(chartImage, core::SecondaryRoute, false);
+    bool recomputed = false;
+    for (const bool primary : {true, false}) {
+        core::R_typ& route = primary ? core::PrimaryRoute : core::SecondaryRoute;
+        core::ActiveRoute = &route;
+        // Turns, the turn-problem flag and the leg lengths as the route stands now, whichever
+        // way it was changed since the last chart image.
+        if (route.state > 0) {
+            core::ComputeRouteGeometry();
+            recomputed = true;
+        }
+        if (route.routeId != 0) PaintWeatherRoute(chartImage, primary);
+        PaintRoute(chartImage, route, primary);
+    }
     core::ActiveRoute = active;
+    if (recomputed) program_.RepaintRouteEditorGrid();
 }
+
+namespace {
+
+// The legs next to the point in hand are the overlay's: the last placed leg while a route is
+// drawn, the legs from three before the moved waypoint to the one after it while one is moved.
+bool LegLeftToTheOverlay(const core::R_typ& route, int i, const RoutePaintingChoices& choices)
+{
+    if (route.state == 2) return i >= choices.pointsPlaced - 2;
+    if (route.state == 3) return i >= choices.movedWaypoint - 3 && i <= choices.movedWaypoint;
+    return false;
+}
+
+}  // namespace
 
 void RouteLegPainter::PaintRoute(QPainter& canvas, const core::R_typ& route, bool primary)
 {
     if (route.state <= 0) return;
+    const RoutePaintingChoices choices = program_.Choices();
     const int legs = std::min(route.count, core::kRouteMaxWaypoints) - 1;
     for (int i = 0; i < legs; ++i) {
+        if (LegLeftToTheOverlay(route, i, choices)) continue;
         if (route.waypoints[i].legGeometry == 1 && route.state >= 2 && DrawGreatCircleLeg(canvas, route, primary, i, 2, {}))
             continue;
         DrawRouteLeg(canvas, route, primary, i, true, {});

@@ -1,6 +1,7 @@
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 
 #include "alerts/windows/TAlarmDlg.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/Dlgdnghighlight.h"
 #include "chartmanager/HighlightStatus.h"
 #include "core/settings/IniGlobals.h"
@@ -52,7 +53,16 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
                                  routeWord != chartmanager::kHighlightSafetyContour && !Shown(form_.WpPanel);
     if (routeWord != 0 && Shown(form_.AlarmDlg) && (form_.AlarmDlg->mode == 1 || form_.AlarmDlg->mode == 2))
         c.alertWindowHighlightedRoute = form_.AlarmDlg->mode;
+    if (form_.ChartClicks != nullptr) {
+        c.pointsPlaced = form_.ChartClicks->State.DrawPointIndex;
+        c.movedWaypoint = form_.ChartClicks->State.MovedWaypoint;
+    }
     return c;
+}
+
+void MainWindowForRoutePainting::RepaintRouteEditorGrid()
+{
+    if (Shown(form_.WpDlg.get()) && form_.WpDlg->Grid != nullptr) form_.WpDlg->Grid->viewport()->update();
 }
 
 const std::vector<core::TWRoutePoint>* MainWindowForRoutePainting::WeatherWindowRoute(bool primary) const

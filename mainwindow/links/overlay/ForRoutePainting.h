@@ -16,6 +16,7 @@ public:
     const chartview::MapView* MainView() const override;
     overlay::RoutePaintingChoices Choices() const override;
     overlay::RouteMonitoringForPainting Monitoring() const override;
+    void RepaintRouteEditorGrid() override;
     const std::vector<core::TWRoutePoint>* WeatherWindowRoute(bool primary) const override;
 
 private:

@@ -1079,13 +1079,21 @@ TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePo
     overlay = form->OverlayPainter_->OverlayImage();
     EXPECT_TRUE(test::ProbeNear(overlay, (first + carried) / 2, 3, kProbeColour)) << "the leg into the moved waypoint";
     EXPECT_TRUE(test::ProbeNear(overlay, (carried + pointer) / 2, 3, kProbeColour)) << "the leg out of it";
-    frame.palette = palette;
-    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
-    std::filesystem::create_directories(review);
+    // A chart redraw meanwhile leaves those legs to the overlay: the chart image shows no second
+    // copy of them.
     form->RepaintChart();
-    form->PaintOverlay(false);
-    EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString((review / "chart-box-moved-waypoint.png").string())));
+    EXPECT_FALSE(test::ProbeNear(form->OverlayPainter_->ChartImage(), (first + carried) / 2, 3, kProbeColour))
+        << "the leg into the moved waypoint is the overlay's";
+    EXPECT_FALSE(test::ProbeNear(form->OverlayPainter_->ChartImage(), (carried + pointer) / 2, 3, kProbeColour))
+        << "the leg out of it is the overlay's";
+    frame.palette = palette;
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(test::ChooseScheme(*form, *harness, scheme));
+        form->RepaintChart();
+        form->PaintOverlay(false);
+        SaveReview(scheme == core::kSchemeNight ? "chart-box-moved-waypoint-night.png" : "chart-box-moved-waypoint-day.png");
+    }
+    ASSERT_TRUE(test::ChooseScheme(*form, *harness, core::kSchemeDay));
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, carried);
     core::PrimaryRoute = savedPrimary;
 }

@@ -105,6 +105,7 @@ protected:
         return c;
     }
     RouteMonitoringForPainting Monitoring() const override { return {}; }
+    void RepaintRouteEditorGrid() override {}
     const std::vector<core::TWRoutePoint>* WeatherWindowRoute(bool) const override { return nullptr; }
 
     core::R_typ route_;

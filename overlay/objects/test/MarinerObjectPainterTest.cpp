@@ -573,6 +573,17 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
     }
     EXPECT_EQ(route.waypoints[1].approachAck, 1);
     EXPECT_EQ(route.waypoints[0].approachAck, 0) << "a waypoint without a critical point is not flagged";
+
+    // A waypoint just beyond the chart area's edge has no label, but its critical point's corners
+    // reach into the area.
+    route.waypoints[1].approachAck = 0;
+    const QRect wholeArea = program.choices.chartArea;
+    program.choices.chartArea = QRect(0, 0, second.x() - 4, bitmap.height());
+    draw(true);
+    EXPECT_EQ(marks.LabelsDrawn(), 1) << "only the first waypoint lies in the area";
+    EXPECT_EQ(marks.CriticalMarksDrawn(), 2) << "waypoint 2's corners and the critical point off the legs";
+    EXPECT_TRUE(Near(second + QPoint(-10, -10), Mariner(1), 3)) << "a corner inside the area";
+    program.choices.chartArea = wholeArea;
 }
 
 INSTANTIATE_TEST_SUITE_P(DayAndNight, MarinerObjects, ::testing::Values(ce::kDayBright, ce::kNight));

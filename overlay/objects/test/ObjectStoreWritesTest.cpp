@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstring>
 #include <QPainter>
 
@@ -592,6 +593,30 @@ TEST_F(StoredObjectsAfterRestart, NamelessTracksAndMarksAreLabelledByTheirSwitch
         stored.PaintStoredObjects(canvas);
         EXPECT_EQ(stored.LabelsDrawn(), c.labels) << "track labels " << c.trackLabels << ", mark dates " << c.symbolDates;
     }
+}
+
+// An object's label stands with its top left at the label point's 5 pixels up: a mark's date
+// begins level with the mark's top right and runs on to the east.
+TEST_F(StoredObjectsAfterRestart, AnObjectsLabelHangsFromItsLabelPoint)
+{
+    harness.start(nullptr, kCentre, 30000);
+    StoreAlong(objects::kKindSymbol, 1105, 1, 0);
+    choices.labels = {.symbolDateLabels = true};
+    frame.palette.SNDG2 = 0x000000FF;
+    const QImage picture = PaintedStoredObjects();
+    ce::GeoPoint mark{};
+    ce::geo::DirPosComputation(kCentre, mark, 0.0, 0.25);
+    QPoint at;
+    ASSERT_TRUE(harness.view.GeoToScreen(mark, at));
+    const QPoint label = at + QPoint(10, -7) + QPoint(0, -5);  // the label point, then 5 up
+    auto inked = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = std::max(top, 0); y <= bottom; ++y)
+            for (int x = label.x() + 4; x < label.x() + 80 && x < picture.width(); ++x) n += picture.pixelColor(x, y) != Qt::white;
+        return n;
+    };
+    EXPECT_GT(inked(label.y(), label.y() + 20), 20) << "the date below the label point";
+    EXPECT_EQ(inked(label.y() - 25, label.y() - 1), 0) << "nothing of it above";
 }
 
 // The past tracks window's time window chooses the tracks drawn without the track tools, and

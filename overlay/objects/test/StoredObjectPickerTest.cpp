@@ -302,10 +302,10 @@ TEST_F(StoredObjectPicks, NamedObjectsCarryTheirLabelsUpToTheSmallScales)
             QPainter canvas(&image);
             stored.PaintRoutes(canvas);
         }
-        // The label's text starts 10 right of the mark and ends 12 above it.
+        // The label's text starts 10 right of the mark with its top 12 above it.
         const QPoint s = Screen(at);
         int n = 0;
-        for (int y = s.y() - 30; y < s.y() - 10; ++y)
+        for (int y = s.y() - 12; y < s.y() + 8; ++y)
             for (int x = s.x() + 10; x < s.x() + 60; ++x) n += image.pixelColor(x, y) == ToQColor(frame.palette.SNDG2);
         return n;
     };
