@@ -325,6 +325,7 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution, AisReport& r) {
     const double divisor = fine ? 600000.0 : 60000.0;
     const double lonDeg = r.AisLon / divisor;
     const double latDeg = r.AisLat / divisor;
+    // Values past 180 and 90 degrees that are not the marks above are no place on earth either.
     if (lonDeg < -180.0 || lonDeg > 180.0 || latDeg < -90.0 || latDeg > 90.0) return false;
     const ce::GeoPoint position = ce::geo::toGeoPoint(lonDeg, latDeg);
     if (source == kAisVdm) {
@@ -347,6 +348,7 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution, AisReport& r) {
             ps.modeLetter = ' ';
             const MainWindowForSentences* window = MainWindowFor("DecodeAisPosition");
             const int inUse = window ? window->PositionSensorInUse() : 0;
+            // The UTC fields take the PC's UTC clock, not its local time of day.
             if (inUse == sensor && TargetInputs.OutputClientConnected) {
                 const ClockForSentences* clock = ClockFor("DecodeAisPosition");
                 const UtcClockTime now = clock ? clock->ReadUtcClock() : UtcClockTime{};

@@ -174,6 +174,7 @@ bool ConvertParsedPosition(const ParsedPosition& parsed, double& lon, double& la
     if (la.minutes < 0.0 || la.minutes >= 60.0 || lo.minutes < 0.0 || lo.minutes >= 60.0) return false;
     const double lonDeg = lo.degrees + lo.minutes / 60.0;
     const double latDeg = la.degrees + la.minutes / 60.0;
+    // With minutes below 60, 180 degrees is the last longitude: 180 30 E is written 179 30 W.
     if (lonDeg > 180.0 || latDeg > 85.0) return false;
     lon = lo.hemisphere == 'W' ? -lonDeg : lonDeg;
     lat = la.hemisphere == 'S' ? -latDeg : latDeg;

@@ -10,6 +10,7 @@
 #include "sentences/targets/TargetIndex.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/targets/test/TargetTestSupport.h"
+#include "sentences/test/TestProgram.h"
 
 namespace korvan::sentences::test {
 namespace {
@@ -129,6 +130,9 @@ TEST_F(AisDecoderTest, PositionReportCreatesATarget) {
 TEST_F(AisDecoderTest, UnavailablePositionsAndOwnReports) {
     EXPECT_EQ(Vdm(PositionReport(211000101, 181.0, 54.1)), 0);
     EXPECT_EQ(Vdm(PositionReport(211000101, 10.0, 91.0)), 0);
+    // Beyond 180 and 90 degrees, though not the marks of "not available": no place on earth.
+    EXPECT_EQ(Vdm(PositionReport(211000101, 200.0, 54.1)), 0);
+    EXPECT_EQ(Vdm(PositionReport(211000101, 10.0, 100.0)), 0);
     EXPECT_EQ(Vdm(PositionReport(kOwnMmsi, 10.0, 54.1)), 0);
     EXPECT_EQ(SlotOf(211000101), -1);
 
@@ -155,6 +159,15 @@ TEST_F(AisDecoderTest, OwnPositionGoesToThePositionSensorThatSelectsVdo) {
     EXPECT_EQ(PositionSensors[0].position, ce::geo::toGeoPoint(10.5, 54.25));
     EXPECT_EQ(PositionSensors[0].quality, 9);
     EXPECT_EQ(PositionSensors[0].talker, 10);
+
+    // With a client on the output server, the fix of the sensor in use carries the PC's UTC time.
+    TestHooks().readUtcClock = [] { return UtcClockTime{2026, 7, 4, 3, 4, 5, 0}; };
+    TargetInputs.OutputClientConnected = true;
+    EXPECT_EQ(Vdo(PositionReport(kOwnMmsi, 10.5, 54.25)), 1);
+    TestHooks() = TestProgram{};
+    EXPECT_EQ(OwnShipSensors.utcHour, 3);
+    EXPECT_EQ(OwnShipSensors.utcMinute, 4);
+    EXPECT_EQ(OwnShipSensors.utcSecond, 5);
 }
 
 TEST_F(AisDecoderTest, LocatingDeviceClassesByMmsiAndStatus) {

@@ -80,6 +80,8 @@ TEST_F(OwnShipSentences, PositionFamily) {
          {"$GPGLL,8500.000,N,00100.000,E,000000,A,A"}, [] { EXPECT_EQ(P(0).quality, 1); }},
         {"minutes of 60 are malformed", [] { Configure(1, 0, kKindGLL); },
          {"$GPGLL,4860.000,N,00100.000,E,000000,A,A"}, [] { EXPECT_EQ(P(0).quality, 0); }},
+        {"beyond 180 degrees east is refused", [] { Configure(1, 0, kKindGLL); },
+         {"$GPGLL,4800.000,N,18030.000,E,000000,A,A"}, [] { EXPECT_EQ(P(0).quality, 0); }},
         {"GLL without a mode field and status A gives quality 1; mode D gives 2",
          [] { Configure(1, 0, kKindGLL); Configure(2, 0, kKindGLL); },
          {"$ECGLL,5119.881,N,00125.169,E,164326,A"},
