@@ -30,6 +30,9 @@ struct Kinder_RouteInfo {
     std::string displayName;      // of the stored route
 };
 
+// The store keeps a route's time as calendar seconds. The modification time arrives as calendar
+// seconds already, so no local date-time (and no guess at its daylight-saving state) lies between
+// the file's time and the stored one, and the two compare exactly.
 uint32_t StoreTime(std::time_t t) { return uint32_t(std::clamp<std::time_t>(t, 0, UINT32_MAX)); }
 
 }  // namespace
