@@ -567,8 +567,10 @@ bool ObjectStoreWrites::MoveStoredPoint(int32_t id, int number, const ce::GeoPoi
         before.windDirection = *route->previousLegGeometry;
         if (!t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(before)))) return false;
     }
-    // The index lines of the legs that end and start at the moved waypoint no longer fit.
-    if (!RemoveIndexLines(id, route->waypointIndex - 1, route->waypointIndex)) t.Failed(engine.LastIsamError());
+    // The index lines of the legs that end and start at the moved waypoint no longer fit. They
+    // name their legs in stored order (leg k runs from point k + 1 to point k + 2), whichever
+    // way the route in hand runs.
+    if (!RemoveIndexLines(id, number - 2, number - 1)) t.Failed(engine.LastIsamError());
     return t.Commit();
 }
 

@@ -114,13 +114,12 @@ public:
     void InsertDeleteWaypoint(int n, bool insert);
     void SetStoredPointType();
 
-    // A route waypoint moved by the edit tool: its leg geometry, that of the stored point before
-    // it (rewritten when it differs), and the waypoint's index in the route, whose two legs lose
-    // their route index lines.
+    // A route waypoint moved by the edit tool: its leg geometry and that of the stored point
+    // before it (rewritten when it differs). The two stored legs that meet at the moved point
+    // lose their route index lines.
     struct RoutePointMove {
         uint8_t legGeometry = 0;
         std::optional<uint8_t> previousLegGeometry;
-        int waypointIndex = 0;
     };
     // Point `number` of object `id` takes the position `at`; for a route point also what `route`
     // says. False when the point is not stored (nothing is written) or a write failed.

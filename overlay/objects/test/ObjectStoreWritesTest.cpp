@@ -235,8 +235,10 @@ TEST_F(StoreWrites, AMovedWaypointTakesItsPositionGeometryAndLosesTheIndexLinesO
 {
     StoredRoute(500000, 4);
     for (const auto& [line, leg] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}}) AddIndexLine(line, 500000, leg);
-    // Waypoint 3 (index 2) moves; the point before it had a great-circle leg in the route.
-    const ObjectStoreWrites::RoutePointMove move{.legGeometry = 1, .previousLegGeometry = uint8_t(1), .waypointIndex = 2};
+    // Stored point 3 moves; the point before it had a great-circle leg in the route. The legs
+    // that lose their index lines follow from the stored number alone: a route picked reversed
+    // holds this point at another index.
+    const ObjectStoreWrites::RoutePointMove move{.legGeometry = 1, .previousLegGeometry = uint8_t(1)};
     EXPECT_TRUE(writes->MoveStoredPoint(500000, 3, here, &move));
     EXPECT_EQ(Point(500000, 3).lat, objects::StoreUnits(59.25));
     EXPECT_EQ(Point(500000, 3).lon, objects::StoreUnits(10.5));
@@ -244,6 +246,8 @@ TEST_F(StoreWrites, AMovedWaypointTakesItsPositionGeometryAndLosesTheIndexLinesO
     EXPECT_EQ(Point(500000, 2).windDirection, 1) << "the leg before follows the route";
     EXPECT_EQ(Point(500000, 2).lat, 2000);
     EXPECT_EQ(IndexLegs(500000), (std::vector<int>{0, 3})) << "the legs ending and starting at it";
+    EXPECT_TRUE(writes->MoveStoredPoint(500000, 4, here, &move));
+    EXPECT_EQ(IndexLegs(500000), (std::vector<int>{0})) << "the last point: the leg ending at it";
 
     EXPECT_FALSE(writes->MoveStoredPoint(500000, 9, here, &move)) << "a point not stored";
     EXPECT_FALSE(writes->MoveStoredPoint(500000, 0, here, nullptr));

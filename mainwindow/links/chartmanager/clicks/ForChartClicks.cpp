@@ -561,7 +561,7 @@ bool WindowForChartClicks::RewriteStoredPoint(int32_t number, const ce::GeoPoint
     const int index = clicks_->State.MovedWaypoint - 1;
     // The stored point before this one is the waypoint before it in the stored order.
     const int before = clicks_->State.RouteForward ? index - 1 : index + 1;
-    overlay::ObjectStoreWrites::RoutePointMove move{.legGeometry = legGeometry, .waypointIndex = index};
+    overlay::ObjectStoreWrites::RoutePointMove move{.legGeometry = legGeometry};
     if (before >= 0 && before < route.count) move.previousLegGeometry = route.waypoints[before].legGeometry;
     // The chart shows the waypoint at its new place first; the store's write (a synchronous
     // commit to disk) follows right after the overlay repaint this press asks for.
