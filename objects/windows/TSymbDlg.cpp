@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -146,6 +147,8 @@ void TSymbDlg::ShowSwatches()
     const core::SampleColours day;
     const core::DerivedColours& colours = core::CurrentColours();
     const core::SampleColours& scheme = colours.scheme == core::kSchemeDay ? day : colours.samples;
+    // A new swatch is no click on the list: the stored colour selection stays as it is.
+    const bool wasLoading = std::exchange(loading_, true);
     for (int i = 0; i < cklSelObjColor->count() && i < int(std::size(kColourRows)); ++i) {
         const auto& row = kColourRows[size_t(i)];
         QPixmap swatch(14, 14);
@@ -155,6 +158,7 @@ void TSymbDlg::ShowSwatches()
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) icon.addPixmap(swatch, mode);
         cklSelObjColor->item(i)->setIcon(icon);
     }
+    loading_ = wasLoading;
 }
 
 bool TSymbDlg::event(QEvent* event)

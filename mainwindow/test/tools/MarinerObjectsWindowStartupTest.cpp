@@ -173,6 +173,20 @@ TEST_F(MarinerObjectsWindowStartupTest, TheColourSwatchesKeepTheirHueAndTakeTheN
     EXPECT_EQ(swatch(0), QColor(255, 0, 0)) << "red by day again";
 }
 
+// Day to night with the window never opened: the chosen colours stay chosen, also in the
+// settings that are saved.
+TEST_F(MarinerObjectsWindowStartupTest, ASchemeSwitchKeepsTheColourSelection)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_FALSE(window->isVisible());
+    core::SettingsBlock.obj_sel_fixed = 1;
+    core::SettingsBlock.obj_sel_color = 4;  // green only
+    SetWindowScheme(core::kSchemeNight);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_color, 4);
+    SetWindowScheme(core::kSchemeDay);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_color, 4);
+}
+
 TEST_F(MarinerObjectsWindowStartupTest, TheStoresNoticesComeFromTheLanguagesNumberedTexts)
 {
     form = std::make_unique<TForm1>();

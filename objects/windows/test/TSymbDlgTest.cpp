@@ -1,6 +1,8 @@
 // The mariner objects window: the selection written into the settings block as the controls
 // change, one of the two kinds always kept, and the buttons that raise the tool bars.
 
+#include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -140,6 +142,23 @@ TEST_F(TSymbDlgTest, TheColourSwatchesKeepTheirColoursWhileTheListIsDisabled)
         const QImage shown = dlg.cklSelObjColor->item(r.row)->icon().pixmap(14, 14, QIcon::Disabled).toImage();
         EXPECT_EQ(shown.pixelColor(7, 7).rgb(), r.colour.rgb());
     }
+}
+
+// A change of the colour scheme redraws the swatches only: the stored colour selection stays,
+// also when the window has not been shown since it was changed elsewhere.
+TEST_F(TSymbDlgTest, ASchemeChangeKeepsTheStoredColourSelection)
+{
+    QEvent schemeChange(QEvent::ApplicationPaletteChange);
+    QApplication::sendEvent(&dlg, &schemeChange);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_color, 8) << "never shown";
+
+    dlg.show();
+    dlg.hide();
+    core::SettingsBlock.obj_sel_color = 33;
+    main.refresh = 0;
+    QApplication::sendEvent(&dlg, &schemeChange);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_color, 33) << "changed while hidden";
+    EXPECT_EQ(main.refresh, 0);
 }
 
 }  // namespace
