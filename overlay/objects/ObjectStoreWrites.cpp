@@ -518,8 +518,9 @@ void ObjectStoreWrites::InsertDeleteWaypoint(int n, bool insert)
     const bool editedRoute = !editing && route.state == 3;
     Transaction t(*this, insert ? "Insert waypoint" : "Delete waypoint");
     if (!editing) {
-        if (!MoveIndexLines(id, n, insert)) return t.Failed(store_.Engine().LastIsamError());
+        // A delete counts in the shown order; the index lines keep their legs in stored order.
         if (!insert && !drawing.routeOrder) n = route.count - n + 1;
+        if (!MoveIndexLines(id, n, insert)) return t.Failed(store_.Engine().LastIsamError());
     }
     rec::RecordEngine& engine = store_.Engine();
     if (insert) {

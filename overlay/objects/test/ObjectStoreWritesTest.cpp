@@ -231,6 +231,18 @@ TEST_F(StoreWrites, DeletingMovesPointsTextsAndIndexLinesDown)
     EXPECT_FALSE(HasText(500000, 4));
 }
 
+TEST_F(StoreWrites, DeletingOnARoutePickedReversedTakesTheIndexLinesOfTheStoredPointsLegs)
+{
+    StoredRoute(500000, 5);
+    for (const auto& [line, leg] : {std::pair{1, 0}, {2, 3}}) AddIndexLine(line, 500000, leg);
+    // Shown first of a reversed route of 5 is stored point 5: only its leg (3, from point 4) goes.
+    window.drawing.routeOrder = false;
+    core::PrimaryRoute.count = 5;
+    writes->InsertDeleteWaypoint(1, false);
+    EXPECT_EQ(CountPoints(500000), 4);
+    EXPECT_EQ(IndexLegs(500000), (std::vector<int>{0}));
+}
+
 TEST_F(StoreWrites, AMovedWaypointTakesItsPositionGeometryAndLosesTheIndexLinesOfItsLegs)
 {
     StoredRoute(500000, 4);
