@@ -92,6 +92,8 @@ std::string OffsetText(const PositionOffsets& o, bool latitude)
 
 std::string StepOffset(PositionOffsets& o, bool latitude, bool up)
 {
+    // The step rewrites the field's text, which ends an edit begun by a click into it.
+    o.editing = false;
     double& value = latitude ? o.latitudeDeg : o.longitudeDeg;
     value += up ? kOffsetStepDeg : -kOffsetStepDeg;
     return OffsetText(o, latitude);

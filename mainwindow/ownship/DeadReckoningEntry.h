@@ -41,7 +41,7 @@ inline constexpr double kOffsetStepDeg = 0.0000166666;  // 0.001 minute
 void TakeOffsetText(PositionOffsets& offsets, const std::string& text);
 
 // One step of the latitude or longitude offset, and the field's text after it: the size in
-// minutes with N / S (S for zero) or E / W (W for zero).
+// minutes with N / S (S for zero) or E / W (W for zero). Ends the edit, as the text changes.
 std::string StepOffset(PositionOffsets& offsets, bool latitude, bool up);
 std::string OffsetText(const PositionOffsets& offsets, bool latitude);
 

@@ -56,8 +56,10 @@ TEST(DeadReckoningEntryTest, OffsetsInMinutesWithTheirLetters)
     PositionOffsets o;
     EXPECT_EQ(deadreckoning::OffsetText(o, true), "0.000' S");  // zero reads south and west
     EXPECT_EQ(deadreckoning::OffsetText(o, false), "0.000' W");
+    o.editing = true;  // a step rewrites the field's text: the edit begun by a click ends
     EXPECT_EQ(deadreckoning::StepOffset(o, true, false), "0.001' S");
     EXPECT_NEAR(o.latitudeDeg * 60.0, -0.001, 1e-6);
+    EXPECT_FALSE(o.editing);
 
     o.editing = true;
     deadreckoning::TakeOffsetText(o, "1.500' E");
