@@ -100,6 +100,8 @@ bool RouteMonitor::Advance(PassContext& c)
             // The turn is finished: the tests run again for the leg ahead.
             state_.WheelOverPassed = false;
             program_.RequestRepaint();
+            // The hand-over goes to the autopilot as a track-control command: only while track
+            // control is in use, as every other such command.
             if (s.trackControl && s.autopilotType == 2) program_.StartNextWaypointHandOver();
             WheelOverTests(c);
             continue;

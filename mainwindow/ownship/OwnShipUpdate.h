@@ -187,6 +187,13 @@ public:
     void StartDeadReckoningAt(double latitudeDeg, double longitudeDeg, float courseDeg, float speedKnots);
     // Own ship's dead-reckoned position is forgotten until a position sensor delivers again.
     void StopDeadReckoning();
+    // The course and speed in use go to 0 until a sensor delivers them again (a route
+    // activated without a position).
+    void ClearCourseAndSpeed()
+    {
+        state_.courseDeg = 0.0f;
+        state_.speedKnots = 0.0f;
+    }
     // The course and speed dead reckoning goes on along, from the operator's entries; nothing
     // while own ship is not dead-reckoned.
     void SteerDeadReckoning(float courseDeg, float speedKnots);

@@ -260,7 +260,8 @@ void RouteMonitoring::StartRouteMonitoring()
     form_.ApplyDisplaySettings();
     if (core::ActiveRoute == &core::SecondaryRoute) {
         // The second route changed: it is kept as its LST copy and shown as the second route
-        // loaded beside the monitored one, whose monitoring goes on as it was.
+        // loaded beside the monitored one, whose monitoring goes on as it was. (The route bar's
+        // Delete removes a route at once: no route change reaches here while it is pressed.)
         WriteRouteCopy(core::SecondaryRoute);
         core::SecondaryRoute.state = 1;
         form_.LoadRouteRoutingData();
@@ -299,6 +300,11 @@ void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
     const routemonitor::RouteMonitorSettings settings = RouteMonitorSettingsFromProgram();
     const bool etaWaypointUnset = monitor_.State().EtaWaypoint == -1;
     monitor_.StartRouteMonitoring(route, own, settings);
+    // The route editor's hold on its store writes: 2 steps down to 1, any other value ends it.
+    if (form_.WpDlg != nullptr) {
+        int& hold = form_.WpDlg->Table().noStoreWrite;
+        hold = hold == 2 ? 1 : 0;
+    }
     routemonitor::RouteMonitorState& state = monitor_.MutableState();
     // The route sentences wait for the first passes of a monitored route. A route loaded but
     // not monitored has no passes to wait for (an AP80's track request sends it at once).
@@ -317,8 +323,14 @@ void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
     // The side panel stays while a route is monitored under track control, and without an own
     // position the officer gets it back with the values that wait for one.
     if (settings.trackControl) form_.ckHideXClick(nullptr);
-    if (!own.positionAvailable && form_.ckHideX != nullptr && form_.ckHideX->isChecked())
-        form_.ckHideX->setChecked(false);  // its handler shows the side panel
+    if (!own.positionAvailable) {
+        // Without a position the course and speed wait for a sensor, and the side panel shows.
+        form_.MainLoopWork().ownShip.ClearCourseAndSpeed();
+        if (form_.ckHideX != nullptr && form_.ckHideX->isChecked())
+            form_.ckHideX->setChecked(false);  // its handler shows the side panel
+        else
+            form_.ckHideXClick(nullptr);
+    }
     // The route's dangers stay highlighted on the chart only while the alerts window lists them,
     // now that the course deviation panel shows.
     RefreshRouteDangerHighlight(form_);
@@ -371,6 +383,9 @@ void RouteMonitoring::FollowEtaList(bool secondEta)
 void RouteMonitoring::UpdateRouteMonitor()
 {
     const routemonitor::OwnShipForRoute own = OwnShip();
+    // The pass runs right after the display requests are served. It does not skip itself for a
+    // repaint asked for since, so that repaint requests coming every pass cannot hold the route
+    // alerts off.
     if (!form_.InitialSettingsLoaded || !monitor_.State().RouteMonitoringOn || !own.positionAvailable ||
         loop::MainLoop.requests.routeMonitoringStart != 0)
         return;

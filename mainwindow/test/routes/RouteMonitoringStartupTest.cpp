@@ -51,6 +51,8 @@
 #include "objects/windows/TWpDlg.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/ownship/OwnShipUpdate.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/OwnShipFeed.h"
@@ -706,6 +708,27 @@ TEST_F(RouteMonitoringStartupTest, MonitoringThatStartsWithoutAnOwnPositionBring
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
     EXPECT_FALSE(form->ckHideX->isChecked());
     EXPECT_FALSE(form->MainPanel->isHidden());
+}
+
+// Own ship's dead reckoning ended without a sensor's position, a route change starts the
+// monitoring again: the course and speed it ran on are not shown as still holding.
+TEST_F(RouteMonitoringStartupTest, AMonitoringStartWithoutAnOwnPositionSetsCourseAndSpeedToZero)
+{
+    StartUp(true);
+    loop::OwnShipUpdate& ownShip = form->MainLoopWork().ownShip;
+    const loop::OwnShipState& own = ownShip.State();
+    ownShip.StartDeadReckoningAt(45.0666667, 10.0, 30.0f, 10.0f);
+    for (int pass = 0; pass < 25; ++pass) form->iTimers1Timer1(nullptr);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    ownShip.StopDeadReckoning();
+    ASSERT_FALSE(own.known);
+    ASSERT_FLOAT_EQ(own.courseDeg, 30.0f);
+    ASSERT_FLOAT_EQ(own.speedKnots, 10.0f);
+    loop::RequestRouteMonitoringStart();
+    form->iTimers1Timer1(nullptr);
+    EXPECT_TRUE(Monitor().State().RouteMonitoringOn);
+    EXPECT_FLOAT_EQ(own.courseDeg, 0.0f);
+    EXPECT_FLOAT_EQ(own.speedKnots, 0.0f);
 }
 
 // The main loop's monitoring start has the route editor work the route out again first: the
