@@ -167,17 +167,17 @@ void AntiGroundingForMainWindow::ShowResultObject(const alerts::ShownResult& res
             form_.CM93Inspector->hide();
         }
     }
-    // Centred where the checked leg (or the own-ship zone) meets the object; else on the object.
+    // Centred where the checked leg (or the own-ship zone) meets the object; else the highlight
+    // centres on the object. A pick without centring leaves the chart where it is.
     bool centred = false;
     if (centre) {
         const int32_t route = dlg_->mode;
         centred = view->IntersectLegWithDanger(record.objectId, result.isDanger, route, route > 0 ? record.legIndex : 0,
                                                route > 0 ? record.partIndex : 0);
-        std::shared_ptr<ce::ChartObject> object;
-        if (!centred && view->FindObjectByGuid(record.objectId, &object) == win::S_OK && object) view->ShowObject(*object, true);
     }
     // A caution's sounding set is marked at its soundings in the checked zone.
-    view->HighlightObject(record.objectId, true, result.isDanger ? std::vector<uint32_t>{} : record.highlightParts);
+    view->HighlightObject(record.objectId, centre && !centred,
+                          result.isDanger ? std::vector<uint32_t>{} : record.highlightParts);
     loop::RequestFullRedraw();
 }
 
@@ -202,19 +202,21 @@ bool AntiGroundingForMainWindow::ShowRouteSegment(const ce::GeoPoint& a, const c
     chartview::MapView* view = View();
     if (view == nullptr) return false;
     StopFollowingOwnShip();
+    // One update of the view: the leg's box and the fixed step are drawn once.
     view->BeginUpdate();
     const win::HRESULT hr = view->ZoomToSegment(ce::geo::nrm2deg(std::min(a.lat, b.lat)), ce::geo::nrm2deg(std::min(a.lon, b.lon)),
                                                 ce::geo::nrm2deg(std::max(a.lat, b.lat)), ce::geo::nrm2deg(std::max(a.lon, b.lon)), fit);
+    if (hr == win::S_OK) {
+        // The first fixed step that shows at least what the view now shows.
+        const double scale = view->GetScale();
+        const auto& steps = chartmanager::FixedScales;
+        const auto step = std::find_if(steps.begin(), steps.end(), [scale](uint32_t s) { return double(s) >= scale; });
+        form_.Scales.ScaleStep = step == steps.end() ? chartmanager::kLastScaleStep : int32_t(step - steps.begin());
+        form_.ScaleIndex = form_.Scales.ScaleStep;
+        if (form_.ScalesConnected()) form_.SetScaleStep(false);
+    }
     view->EndUpdate();
-    if (hr != win::S_OK) return false;
-    // The first fixed step that shows at least what the view now shows.
-    const double scale = view->GetScale();
-    const auto& steps = chartmanager::FixedScales;
-    const auto step = std::find_if(steps.begin(), steps.end(), [scale](uint32_t s) { return double(s) >= scale; });
-    form_.Scales.ScaleStep = step == steps.end() ? chartmanager::kLastScaleStep : int32_t(step - steps.begin());
-    form_.ScaleIndex = form_.Scales.ScaleStep;
-    if (form_.ScalesConnected()) form_.SetScaleStep(false);
-    return true;
+    return hr == win::S_OK;
 }
 
 std::string AntiGroundingForMainWindow::ClassName(int32_t classCode) const { return chartsupport::GetS57ObjectClassName(classCode); }

@@ -292,11 +292,16 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     EXPECT_EQ(dlg.shownResults.size(), dlg.ownShipList1.size() + dlg.ownShipList2.size());
     Grab(dlg, "anti-grounding-night.png");
 
-    // Picking each result highlights its object in the main chart view.
+    // Picking each result highlights its object in the main chart view; a pick without centring
+    // leaves the chart where it is.
+    const ce::GeoPoint centre = form->MainView->center();
+    const double scale = form->MainView->GetScale();
     for (int r = 1; r < dlg.Grid->RowCount(); ++r) {
         dlg.Grid->SetRow(r);
         dlg.ShowResult(r, false);
         EXPECT_EQ(form->MainView->highlightGuid(), dlg.shownResults[size_t(r - 1)].record.objectId) << "row " << r;
+        EXPECT_TRUE(form->MainView->center() == centre) << "row " << r;
+        EXPECT_DOUBLE_EQ(form->MainView->GetScale(), scale) << "row " << r;
     }
 
     form->Daylight->setCurrentIndex(core::kSchemeDay);
