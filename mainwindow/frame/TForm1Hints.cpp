@@ -24,9 +24,10 @@ int PixelsOfPoints(int points) { return points * 96 / 72; }
 void TForm1::InstallHints()
 {
     QToolTip::setFont(vcl::FormFont("Haettenschweiler", PixelsOfPoints(kHintPoints)));
+    // The program's hint handler: every window's hints take its font and places.
     new form::HintHook(this, [this](QWidget* control, QPoint at) {
         if (!ApplicationHints) return true;  // no hints anywhere while "Show help hints" is off
-        return (control == this || isAncestorOf(control)) && ShowHint(control, at);
+        return ShowHint(control, at);
     });
 }
 

@@ -144,6 +144,19 @@ TEST_F(TForm1PanelsTest, ControlHintsGoThroughTheWindowsHintHandler)
     EXPECT_EQ(QToolTip::font().pixelSize(), 18 * 96 / 72);  // the coastal hint size
     EXPECT_EQ(QToolTip::text(), form.ExitBtn->toolTip());
     QToolTip::hideText();
+
+    // The handler is the program's: a hint of another window takes the same font.
+    const int size = core::IniGlobals.coastal_hint_size;
+    core::IniGlobals.coastal_hint_size = 21;
+    QToolButton other;
+    other.setToolTip("Another window's hint");
+    other.show();
+    QHelpEvent otherHelp(QEvent::ToolTip, QPoint(2, 2), other.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&other, &otherHelp);
+    EXPECT_EQ(QToolTip::font().pixelSize(), 21 * 96 / 72);
+    EXPECT_EQ(QToolTip::text(), other.toolTip());
+    QToolTip::hideText();
+    core::IniGlobals.coastal_hint_size = size;
     core::IniGlobals.coastal_ecdis_mode = false;
 }
 
