@@ -130,7 +130,9 @@ bool ActiveRouteFiles::SaveRouteSnapshot(LstRouteKind kind, std::string_view ope
     try {
         const fs::path folder = program_.ProgramFolder();
         std::string name = win::LoadFixedText(route.name, sizeof route.name);
-        if (name.starts_with("id: ")) name.clear();  // an unnamed route's placeholder
+        // A name holding "id: " (an unnamed route's placeholder) is left out: the restore drops
+        // such a name as well.
+        if (name.find("id: ") != std::string::npos) name.clear();
         fs::create_directories(folder / "Data");
         win::IniFile ini(SnapshotId(folder));
         {

@@ -162,11 +162,10 @@ TEST_F(ActiveRouteFilesTest, SnapshotNeedsAStoredRouteOfTwoWaypoints) {
     EXPECT_NE(back.firstRouteId, 12);
     EXPECT_EQ(back.firstRouteName, "");
 
-    // Only the placeholder is left out: a name that holds "id: " further on is the route's own.
+    // A name that holds "id: " anywhere is left out, as the restore drops it.
     std::strcpy(route.name, "Ferry id: 4");
     ASSERT_TRUE(files.SaveRouteSnapshot(LstRouteKind::kActive, "edit"));
-    EXPECT_EQ(win::IniFile(ActiveRouteFiles::SnapshotId(home.path())).ReadString("RouteSnapshot", "route_name", ""),
-              "Ferry id: 4");
+    EXPECT_EQ(win::IniFile(ActiveRouteFiles::SnapshotId(home.path())).ReadString("RouteSnapshot", "route_name", "x"), "");
 }
 
 TEST_F(ActiveRouteFilesTest, PrimaryCopyOpensTheTransferLink) {
