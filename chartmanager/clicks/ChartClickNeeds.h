@@ -121,7 +121,8 @@ public:
     virtual void ShowCrossPanel(QPoint at) = 0;
     virtual void HideCrossPanel() = 0;
     virtual void ClearCrossEntry() = 0;
-    virtual void SetBearingHints(const std::string& middle, const std::string& right) = 0;
+    // The hints of the middle and right buttons shown; no right text keeps the one shown.
+    virtual void SetBearingHints(const std::string& middle, const std::optional<std::string>& right) = 0;
     virtual void HideBearingHints() = 0;
     virtual bool CompactBearingPanelShown() const = 0;  // BrgPanelY
     virtual void SetEblSpin(int32_t tenthsOfDegree) = 0;

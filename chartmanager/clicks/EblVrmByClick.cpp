@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "chartmanager/ChartLights.h"
 #include "core/helpers/Geometry.h"
@@ -60,13 +62,15 @@ void ChartClicks::MeasureLeftClick(QPoint at)
         window_.HideCrossPanel();
         window_.SetBearingHints(kHintSave, kHintTarget);
     } else {
+        // An end fixed before stays where it is: the measurement runs from the click to it.
         s.MeasureActive = true;
-        s.BearingFixed = false;
         if (s.CpaInsteadOfEta) window_.ShowArrivalPanel(false);
         window_.ShowTrueBearings();
         SnapToLight(at, s.FirstPointGeo, s.RubberBandOrigin);
         window_.ShowCrossPanel(at);  // the value entry opens while the bearing list shows
-        window_.SetBearingHints(kHintSave, window_.CompactBearingPanelShown() ? std::string() : kHintSecondWaypoint);
+        // With the compact bearing panel the right button keeps its hint (it measures there).
+        window_.SetBearingHints(kHintSave, window_.CompactBearingPanelShown() ? std::nullopt
+                                                                              : std::optional<std::string>(kHintSecondWaypoint));
         window_.PaintOverlay();
     }
     window_.UpdateCursorReadouts();

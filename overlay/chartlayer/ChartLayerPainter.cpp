@@ -128,6 +128,9 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     if (window_.ReplayOn()) program_.ShowReplayChartStatus();
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices, font);
     if (screenFixedDecorations && !choices.weatherScaleNotice.empty()) PaintWeatherScaleNotice(canvas, choices, font);
+    // The chart repaint ends with a clean memory as well: the live track's next label is drawn
+    // even in the minute of the last one this pass drew.
+    lastLabelHour_ = lastLabelMinute_ = -1;
 }
 
 void ChartLayerPainter::PaintWeatherScaleNotice(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font)

@@ -276,6 +276,23 @@ TEST_F(ChartLayerPass, TimeLabelsOncePerMinuteUntilTheChartIsRedrawn)
     EXPECT_EQ(CountColour(image, 0x00FF00), 0);
 }
 
+// The rebuilt chart image labels its track from a clean memory, and the label drawn next (the
+// live track's at own ship) is drawn even in the minute of the image's last one.
+TEST_F(ChartLayerPass, AfterTheChartLayerTheNextTimeLabelIsDrawnAgain)
+{
+    FillRing(5, 0);
+    for (int i = 0; i < 5; ++i) core::SettingsBlock.track_point_flags[i] = 1;  // every point labelled
+    window.track.showMark = true;
+    Paint(false);
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter canvas(&image);
+    // The minute of the newest point the pass labelled.
+    layer.DrawTrackTimeLabel(canvas, {300, 300}, 900, kNow - 60, 3);
+    canvas.end();
+    EXPECT_GT(CountColour(image, 0x00FF00), 0);
+}
+
 TEST_F(ChartLayerPass, ScreenFixedDecorationsAreLeftOutWhileTheChartIsDragged)
 {
     core::SettingsBlock.pres_mode = 1;  // INT 1: the north arrow

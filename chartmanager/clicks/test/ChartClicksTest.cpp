@@ -317,6 +317,20 @@ TEST_F(ChartClicksTest, TheBearingToolMeasuresFromTheClickOrFromALightBesideIt)
     EXPECT_EQ(window.step, 5) << "the bearing tool's clicks never zoom";
 }
 
+// An end fixed by a right click before any measurement stays fixed when a measurement then
+// starts: the origin is picked to the end already chosen.
+TEST_F(ChartClicksTest, AnEndFixedBeforeTheMeasurementStaysFixedWhenItStarts)
+{
+    window.down = {ToolButton::Bearing};
+    Press(MouseButton::Right, {500, 300});
+    ASSERT_TRUE(clicks.State.BearingFixed);
+    const ce::GeoPoint end = clicks.State.SecondPointGeo;
+    Press(MouseButton::Left, {200, 200});
+    EXPECT_TRUE(clicks.State.MeasureActive);
+    EXPECT_TRUE(clicks.State.BearingFixed);
+    EXPECT_EQ(clicks.State.SecondPointGeo, end);
+}
+
 // The middle click hands the bearing list the measurement (EBL/VRM 2), the radar cursor's bearing
 // and range when the pointer is within 19 pixels of it, or own ship's bearing to the pointer.
 TEST_F(ChartClicksTest, TheMiddleClickHandsTheBearingListTheRightKindOfBearing)
@@ -405,6 +419,7 @@ TEST_F(ChartClicksTest, ARightClickWithTheCompactBearingPanelMeasuresToTheCursor
     window.down = {ToolButton::Bearing};
     window.compactPanel = true;
     Press(MouseButton::Left, {200, 200});
+    EXPECT_EQ(window.hints, "Save|(kept)") << "the right button's hint stays while the compact panel shows";
     Press(MouseButton::Right, {500, 400});
     double d = 0, b = 0;
     core::RhumbLineDistBrg(d, b, GeoAt({200, 200}), GeoAt({500, 400}));

@@ -3,6 +3,7 @@
 // a test harness, and every action the dispatcher asks for as a named call.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,10 @@ public:
     void ShowCrossPanel(QPoint) override {}
     void HideCrossPanel() override {}
     void ClearCrossEntry() override {}
-    void SetBearingHints(const std::string& m, const std::string& r) override { hints = m + "|" + r; }
+    void SetBearingHints(const std::string& m, const std::optional<std::string>& r) override
+    {
+        hints = m + "|" + (r ? *r : "(kept)");
+    }
     void HideBearingHints() override { hints.clear(); }
     bool CompactBearingPanelShown() const override { return compactPanel; }
     void SetEblSpin(int32_t tenths) override { eblSpin = tenths; }

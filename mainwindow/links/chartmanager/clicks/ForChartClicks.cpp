@@ -334,10 +334,10 @@ void WindowForChartClicks::ShowCrossPanel(QPoint at)
 void WindowForChartClicks::HideCrossPanel() { crossPanel_.Hide(); }
 void WindowForChartClicks::ClearCrossEntry() { crossPanel_.Clear(); }
 
-void WindowForChartClicks::SetBearingHints(const std::string& middle, const std::string& right)
+void WindowForChartClicks::SetBearingHints(const std::string& middle, const std::optional<std::string>& right)
 {
     txBrgHintC_->setText(QString::fromStdString(middle));
-    txBrgHintR_->setText(QString::fromStdString(right));
+    if (right) txBrgHintR_->setText(QString::fromStdString(*right));
     form_.pnBrgHint->show();
 }
 

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "chartmanager/ChartLights.h"
@@ -84,7 +86,7 @@ public:
     void ShowCrossPanel(QPoint at) override;
     void HideCrossPanel() override;
     void ClearCrossEntry() override;
-    void SetBearingHints(const std::string& middle, const std::string& right) override;
+    void SetBearingHints(const std::string& middle, const std::optional<std::string>& right) override;
     void HideBearingHints() override;
     bool CompactBearingPanelShown() const override;
     void SetEblSpin(int32_t tenthsOfDegree) override;
