@@ -191,18 +191,7 @@ void TDbObj::CloseDatabase() {
 
 // ---- ids and lists
 
-int32_t TDbObj::RouteIdBase() const {
-    if (!links.perStationRouteIds) return 0;
-    int64_t station = links.stationNumber;
-    if (station < 50000) station += 50000;
-    const int64_t base = station * 10000;
-    if (base > std::numeric_limits<int32_t>::max() - 10000000) {
-        win::LogError("TDbObj::RouteIdBase", "station number " + std::to_string(links.stationNumber) +
-                                                 " gives no usable route id range; using 0");
-        return 0;
-    }
-    return int32_t(base);
-}
+int32_t TDbObj::RouteIdBase() const { return links.routeIdBase ? links.routeIdBase() : 0; }
 
 int32_t TDbObj::NewObjectId(int range) {
     int32_t id = 0;

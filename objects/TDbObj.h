@@ -73,8 +73,10 @@ public:
         std::function<std::string(std::string_view section, std::string_view key)> languageText;
         std::function<uint32_t()> stationTimeUtc;  // seconds since 1970
         std::function<OwnShipSample()> ownShip;
-        int32_t stationNumber = 0;
-        bool perStationRouteIds = false;  // route replication active or option "unit_3"
+        // The base new route ids start above: this station's id base (its installation number,
+        // raised by 50000 when below 50000, times 10000) while routes are replicated or the
+        // option "unit_3" is set, else 0. Left empty: 0.
+        std::function<int32_t()> routeIdBase;
         bool TrackDeleteNotice = false;   // armed by the past tracks window, shown once
         int copyTrackCount = 0;           // the user-data copy's track count
         std::function<bool()> markRequested;  // the operator's mark (F9) is pending; cleared by the overlay pass

@@ -98,6 +98,10 @@ void RouteTable::ConvertEdit(R_typ& route, int w) {
                     wp.lon = ce::geo::deg2nrm(*degrees);
                 else
                     wp.lat = ce::geo::latDeg2nrm(*degrees);
+            } else {
+                win::LogError("TWpDlg::ApplyCellEdit", std::string(isLon ? "longitude '" : "latitude '") + editText +
+                                                           "' is no position: waypoint " + std::to_string(w + 1) +
+                                                           " keeps its position");
             }
             // Legs on both sides of a moved waypoint change their length and course.
             if (w > 0) ComputeLegDistCourse(route, w - 1);

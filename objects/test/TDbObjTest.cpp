@@ -96,7 +96,6 @@ TEST_F(StoreTest, ExtraPointNumbersRunOutAfter49) {
 
 TEST_F(StoreTest, NewIdsStartAboveTheirRangeBaseAndSkipTakenOnes) {
     Open();
-    db->links.stationNumber = 7;
     struct Case {
         int range;
         bool perStation;
@@ -104,7 +103,7 @@ TEST_F(StoreTest, NewIdsStartAboveTheirRangeBaseAndSkipTakenOnes) {
     };
     for (const Case c : {Case{1, false, 1001}, Case{3, false, 10001}, Case{4, false, 9001}, Case{5, false, 20001},
                          Case{10, false, 200001}, Case{2, false, 1}, Case{2, true, 500070001}}) {
-        db->links.perStationRouteIds = c.perStation;
+        db->links.routeIdBase = [&c] { return c.perStation ? 500070000 : 0; };
         EXPECT_EQ(db->NewObjectId(c.range), c.first) << c.range;
     }
     const int32_t r9 = db->NewObjectId(9);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "core/settings/Crc32.h"
@@ -42,6 +43,13 @@ public:
         at_ += n;
         return true;
     }
+    bool Skip(size_t n) {
+        if (bytes_.size() - at_ < n) return false;
+        at_ += n;
+        return true;
+    }
+    size_t Position() const { return at_; }
+    void Seek(size_t at) { at_ = at; }
 
 private:
     std::string bytes_;
@@ -59,6 +67,34 @@ bool Selected(const UserDataKinds& k, int16_t kind) {
 
 uint32_t RunCrc(uint32_t crc, const void* bytes, size_t n) {
     return core::Crc32Run(std::span(static_cast<const std::byte*>(bytes), n), crc);
+}
+
+// Whether the current-format route whose header was just read matches its checksum, read
+// ahead over its points, texts and index lines; the reader is left where it was. Nullopt when
+// the entry is cut short (the import then finds and reports that itself).
+std::optional<bool> RouteMatchesChecksum(DatReader& in, const IdRecord& h, bool oldFormat) {
+    const size_t start = in.Position();
+    const auto ahead = [&]() -> std::optional<bool> {
+        uint32_t crc = RunCrc(core::kSettingsBlockCrcStart, &h, sizeof h);
+        for (int i = 0; i < h.count; ++i) {
+            PointRecord p;
+            uint16_t length = 0;
+            if (!in.Read(p) || !in.Read(length) || !in.Skip(length)) return std::nullopt;
+            crc = RunCrc(crc, &p, sizeof p);
+        }
+        uint32_t stored = 0;
+        uint16_t count1 = 0, count2 = 0;
+        if (!oldFormat) {
+            if (!in.Read(count1) || !in.Read(count2)) return std::nullopt;
+            if (count1 != count2) return uint32_t(count1) * 65536u + count2 == crc;  // an older file's checksum
+            if (!in.Skip(size_t(count1) * sizeof(IdRecord))) return std::nullopt;
+        }
+        if (!in.Read(stored)) return std::nullopt;
+        return stored == crc;
+    };
+    const std::optional<bool> matches = ahead();
+    in.Seek(start);
+    return matches;
 }
 
 }  // namespace
@@ -113,6 +149,16 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
                                                    : h.time > kCurrentFormatTime);
         uint32_t crc = current ? RunCrc(core::kSettingsBlockCrcStart, &h, sizeof h) : 0;
         const int32_t fileId = h.id;
+        // A route that does not match its checksum is refused before it takes the place of a
+        // stored twin: from the partner station the whole transfer goes, from a file that route.
+        if (current && !skip && RouteMatchesChecksum(in, h, s.oldFormat) == false) {
+            if (reception.inProgress)
+                return fail(CopyResultCode::kTransferChecksum,
+                            "route " + std::to_string(fileId) + " does not match its checksum");
+            win::LogError("UserDataCopy::Import", "route " + std::to_string(fileId) + " refused: checksum mismatch");
+            ++result.counts.errors;
+            skip = true;
+        }
         bool stored = false;
         if (!skip) {
             if (current) {
@@ -181,26 +227,15 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
         if (current && !haveCrc) {
             if (!in.Read(storedCrc)) return fail(CopyResultCode::kTransferChecksum, truncated);
         }
-        if (current && stored) {
-            if (storedCrc == crc) {
-                char sentence[40];
-                std::snprintf(sentence, sizeof sentence, "$PZRVZ,8,%d\r\n", h.id);
-                // Only a route the partner station sent is acknowledged to it: a copy in from a
-                // file would otherwise tell the partner that a route of the same id arrived, and
-                // the partner would stop sending its own.
-                if (reception.inProgress) program_.SendToPartner(sentence);
-                if (h.id == core::PrimaryRoute.routeId && h.id != 0) result.code = CopyResultCode::kPrimaryRouteImported;
-                if (h.id == core::SecondaryRoute.routeId && h.id != 0) result.code = CopyResultCode::kSecondaryRouteImported;
-            } else if (reception.inProgress) {
-                return fail(CopyResultCode::kTransferChecksum,
-                            "route " + std::to_string(fileId) + " does not match its checksum");
-            } else {
-                // A route that does not match its checksum is not taken.
-                store.DeleteObject(kKindRoute, h.id);
-                win::LogError("UserDataCopy::Import", "route " + std::to_string(fileId) + " refused: checksum mismatch");
-                ++result.counts.errors;
-                continue;
-            }
+        if (current && stored && storedCrc == crc) {
+            char sentence[40];
+            std::snprintf(sentence, sizeof sentence, "$PZRVZ,8,%d\r\n", h.id);
+            // Only a route the partner station sent is acknowledged to it: a copy in from a
+            // file would otherwise tell the partner that a route of the same id arrived, and
+            // the partner would stop sending its own.
+            if (reception.inProgress) program_.SendToPartner(sentence);
+            if (h.id == core::PrimaryRoute.routeId && h.id != 0) result.code = CopyResultCode::kPrimaryRouteImported;
+            if (h.id == core::SecondaryRoute.routeId && h.id != 0) result.code = CopyResultCode::kSecondaryRouteImported;
         }
         if (stored) {
             ++(h.kind == kKindTrack ? result.counts.tracks

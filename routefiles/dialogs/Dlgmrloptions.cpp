@@ -37,11 +37,18 @@ public:
         QStyleOptionViewItem box = option;
         initStyleOption(&box, index);
         box.text.clear();
+        // The line the keys are on is the selected line, also when its alternative is not
+        // available (the view selects only enabled lines): it keeps the highlight of the others.
+        if (index.row() == dlg_->CheckListBoxAlts->currentRow() && !(box.state & QStyle::State_Selected)) {
+            box.state |= QStyle::State_Selected;
+            const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+            box.palette.setBrush(QPalette::Disabled, QPalette::Highlight, option.palette.brush(group, QPalette::Highlight));
+        }
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &box, painter, widget);
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &box, widget);
-        dlg_->CheckListBoxAltsDrawItem(*painter, index.row(), textRect, option.state & QStyle::State_Selected);
+        dlg_->CheckListBoxAltsDrawItem(*painter, index.row(), textRect, box.state & QStyle::State_Selected);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {

@@ -230,6 +230,10 @@ MarinerObjects::MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& route
     };
     store.links.pointAtMessageAnchor = [&form] { form.PointAtMessageBoxes(); };
     store.links.stationTimeUtc = [] { return uint32_t(core::PcClockTime); };
+    // Routes made while they are replicated, or on the third unit, take ids of this station's range.
+    store.links.routeIdBase = [&form] {
+        return form.ReplicationActive || core::IniGlobals.unit_3 ? core::ObjectIdBase : 0;
+    };
     // Own ship as the past track records it: the position sensor in use, as the overlay pass
     // that records the points sees it; no position (0, 0) without one.
     store.links.ownShip = [&form] {

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "core/settings/IniGlobals.h"
+#include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForObjectList.h"
@@ -188,6 +190,38 @@ TEST_F(UserDataStartupTest, TheReplicationCountdownEndsInAnUploadOfTheMarkedRout
     ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.id, found), 0);
     EXPECT_EQ(found.type, objects::kReplicatedRouteType);
     form->FtpClient1->Quit();
+}
+
+// Routes made while they are replicated, or on the third unit, take ids of this station's range,
+// so that the partner station's routes never meet them.
+TEST_F(UserDataStartupTest, ReplicatedAndThirdUnitRoutesTakeTheStationsIdRange)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->open);
+    const int64_t base = core::ObjectIdBase;
+    ASSERT_GE(base, int64_t{500000000}) << "the installation's id base";
+    const bool unit3 = core::IniGlobals.unit_3;
+    struct Case {
+        bool replicated;
+        bool thirdUnit;
+        bool stationRange;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+        form->ReplicationActive = c.replicated;
+        core::IniGlobals.unit_3 = c.thirdUnit;
+        const int64_t id = objects->store.NewObjectId(2);
+        if (c.stationRange) {
+            EXPECT_GT(id, base) << c.replicated << c.thirdUnit;
+            EXPECT_LT(id, base + 10000) << c.replicated << c.thirdUnit;
+        } else {
+            EXPECT_LT(id, int64_t{1000000}) << "a route of a single station";
+        }
+    }
+    core::IniGlobals.unit_3 = unit3;
+    form->ReplicationActive = false;
 }
 
 // The windows that store changed routes see the replication and share its one countdown.

@@ -2,6 +2,7 @@
 // the track-control radius limit and the store writes.
 
 #include <cmath>
+#include <string>
 
 #include "objects/routes/CellText.h"
 #include "objects/routes/test/RouteFixture.h"
@@ -110,6 +111,17 @@ TEST_F(RouteCommitTest, PositionEditMovesTheWaypointItsLegsAndItsStoredPoint) {
     EXPECT_EQ(table.Rows()[2][kColLat], " 01° 30.000' N");
     EXPECT_FALSE(table.editInProgress);
     EXPECT_TRUE(table.storeRouteOnHide);
+}
+
+TEST_F(RouteCommitTest, APositionBeyondThePoleKeepsTheWaypointAndSaysSo) {
+    const core::WP_typ before = core::PrimaryRoute.waypoints[1];
+    testing::internal::CaptureStderr();
+    Edit(kColLat, 2, " 95° 00.000' N");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].lat, before.lat);
+    EXPECT_EQ(Stored(2).lat, NearestStoreUnits(before.lat));
+    EXPECT_NE(log.find("latitude ' 95° 00.000' N' is no position: waypoint 2 keeps its position"), std::string::npos)
+        << log;
 }
 
 TEST_F(RouteCommitTest, SpeedLaneDelayAndRateOfTurnReachRouteAndStore) {

@@ -212,6 +212,22 @@ TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
     EXPECT_EQ(copyProgram.shown.back(), "Transferred|routes:1 tracks:0 symbols:1 lines:0 error:1");
     EXPECT_EQ(Headers(kKindRoute).size(), 1u);
 
+    // The refused route never takes the place of its older stored twin.
+    Empty();
+    ASSERT_TRUE(copy->BackupUserData(Archive(), All(), false, false, false));
+    ASSERT_EQ(Headers(kKindRoute).size(), 2u);
+    IdRecord twin = Headers(kKindRoute).front();
+    twin.time -= 100;
+    auto& engine = db->Engine();
+    IdRecord current;
+    ASSERT_EQ(engine.ReadEqual(KindIdIndex, StoreKey::KindId(engine, kKindRoute, twin.id), rec::Bytes(current)), 0);
+    ASSERT_EQ(engine.UpdateRecord(kIdFile, rec::Bytes(twin)), 0);
+    ASSERT_TRUE(copy->BackupUserData(Archive("crc.zip"), All(), false, false, false));
+    const std::vector<IdRecord> routes = Headers(kKindRoute);
+    ASSERT_EQ(routes.size(), 2u) << "the stored twin stays";
+    EXPECT_EQ(routes.front().id, twin.id);
+    EXPECT_EQ(routes.front().time, twin.time);
+
     // Not a zip at all.
     home.write("Data/junk.zip", "PK but not really");
     EXPECT_FALSE(copy->BackupUserData(Archive("junk.zip"), All(), false, false, false));

@@ -63,6 +63,18 @@ TEST(TMrlOptionsDlg, CheckingSplicesAnAlternativeAndTheListFollowsTheLibrary)
     QListWidgetItem* b = dlg.CheckListBoxAlts->item(1);
     EXPECT_FALSE(b->flags() & Qt::ItemIsEnabled);
     dlg.CheckListBoxAlts->setCurrentRow(1);
+    // The keys' line is highlighted as an available one is.
+    const auto background = [&](int line) {
+        QListWidget& list = *dlg.CheckListBoxAlts;
+        const QRect r = list.visualItemRect(list.item(line));
+        return list.viewport()->grab().toImage().pixel(r.right() - 4, r.center().y());
+    };
+    const QRgb disabledCurrent = background(1);
+    dlg.CheckListBoxAlts->setCurrentRow(0);
+    const QRgb enabledCurrent = background(0);
+    EXPECT_EQ(disabledCurrent, enabledCurrent);
+    EXPECT_NE(background(1), enabledCurrent);
+    dlg.CheckListBoxAlts->setCurrentRow(1);
     QKeyEvent ret = Key(Qt::Key_Return);
     EXPECT_TRUE(dlg.IsShortCut(ret));
     EXPECT_EQ(b->checkState(), Qt::Unchecked);
