@@ -21,6 +21,7 @@
 #include "outside/chartengine/draw/bands/FrameBands.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "viewinggroups/ObjectMetrics.h"
 
 namespace korvan::chartview {
 
@@ -778,11 +779,16 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
                 // Read as the 4-byte float the display parameters store.
                 if (soundings && GetProperty(kPropHighlightDepthLimit, &property) == S_OK && property.ToDouble(depth) == S_OK)
                     limit = float(depth);
+                // The named points are read in the object's packed metrics and projected to the
+                // view's centred plane (y up), which the painter takes as window pixels.
+                const viewinggroups::C3DObjectHelper points(object);
+                const QRect logical = canvasProjection ? canvasProjection->screenRect() : QRect();
                 for (const uint32_t i : highlightSoundings_) {
-                    if (i >= g.points3D.size()) continue;
-                    const ce::GeoPoint3D& p = g.points3D[i];
-                    if (soundings && p.value > limit) continue;
-                    square(screen(GeoPoint{p.lon, p.lat}));
+                    double pointDepth = 0;
+                    if (soundings && (points.GetPoint(i, pointDepth) != S_OK || pointDepth > limit)) continue;
+                    QPoint at;
+                    if (points.ProjectPoint(at, i, canvasProjection.get(), canvasViewport.get()) == S_OK)
+                        square(QPoint(at.x() - logical.left(), logical.bottom() - at.y()));
                 }
                 break;
             }

@@ -815,7 +815,7 @@ TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
     soundings.id = ce::makeObjectId(550, 2, 1, "TE300011");
     soundings.dataSet = cell.area.dataSet;
     soundings.classCode = ce::classCodeOf("SOUNDG");
-    soundings.primitive = ce::kGeomPoint;
+    soundings.primitive = ce::kGeomPoints3D;  // as the cell import makes a sounding set
     const ce::GeoPoint3D points[] = {{clicked.lon, clicked.lat, 4.2}, {other.lon, other.lat, 6.1}};
     soundings.bounds = {clicked.lon, clicked.lat, other.lon, other.lat};
     soundings.metrics = ce::packPoints3DMetrics(points);
