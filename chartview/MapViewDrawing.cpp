@@ -792,10 +792,19 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
                 }
                 break;
             }
-            const GeoRect& r = searchRect_;
-            for (const ce::GeoPoint3D& p : g.points3D)
-                if (p.lat >= r.south && p.lat <= r.north && uint32_t(p.lon) - uint32_t(r.west) <= uint32_t(r.east) - uint32_t(r.west))
-                    square(screen(GeoPoint{p.lon, p.lat}));
+            // The latest search's rectangle as the window shows it (on a turned chart the bounds
+            // of the turned rectangle), bounds included.
+            if (!canvasProjection) break;
+            QRect plane;
+            if (canvasProjection->rectToPlane(searchRect_, plane) != S_OK) break;
+            const QRect turned = canvasViewport ? canvasViewport->planeRectToScreen(plane) : plane.normalized();
+            const QRect logical = canvasProjection->screenRect();
+            const int64_t left = int64_t(turned.left()) - logical.left(), right = int64_t(turned.right()) - logical.left();
+            const int64_t top = int64_t(logical.bottom()) - turned.bottom(), bottom = int64_t(logical.bottom()) - turned.top();
+            for (const ce::GeoPoint3D& p : g.points3D) {
+                const QPoint at = screen(GeoPoint{p.lon, p.lat});
+                if (at.x() >= left && at.x() <= right && at.y() >= top && at.y() <= bottom) square(at);
+            }
             break;
         }
         default: break;
