@@ -51,6 +51,9 @@ MapView::MapView()
     const double today = *win::EncodeOleDate(win::LocalToday());
     filterSettings_.dateFrom = today - kPiracyDaysShownAtFirst;
     filterSettings_.dateTo = today;
+    // The update review is off, its period today.
+    updateReview_.start = today;
+    updateReview_.end = today;
 }
 
 MapView::~MapView() { UnInit(); }

@@ -21,6 +21,7 @@
 #include "outside/chartengine/draw/bands/FrameBands.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "viewinggroups/ObjectMetrics.h"
 
 namespace korvan::chartview {
 
@@ -778,18 +779,32 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
                 // Read as the 4-byte float the display parameters store.
                 if (soundings && GetProperty(kPropHighlightDepthLimit, &property) == S_OK && property.ToDouble(depth) == S_OK)
                     limit = float(depth);
+                // The named points are read in the object's packed metrics and projected to the
+                // view's centred plane (y up), which the painter takes as window pixels.
+                const viewinggroups::C3DObjectHelper points(object);
+                const QRect logical = canvasProjection ? canvasProjection->screenRect() : QRect();
                 for (const uint32_t i : highlightSoundings_) {
-                    if (i >= g.points3D.size()) continue;
-                    const ce::GeoPoint3D& p = g.points3D[i];
-                    if (soundings && p.value > limit) continue;
-                    square(screen(GeoPoint{p.lon, p.lat}));
+                    double pointDepth = 0;
+                    if (soundings && (points.GetPoint(i, pointDepth) != S_OK || pointDepth > limit)) continue;
+                    QPoint at;
+                    if (points.ProjectPoint(at, i, canvasProjection.get(), canvasViewport.get()) == S_OK)
+                        square(QPoint(at.x() - logical.left(), logical.bottom() - at.y()));
                 }
                 break;
             }
-            const GeoRect& r = searchRect_;
-            for (const ce::GeoPoint3D& p : g.points3D)
-                if (p.lat >= r.south && p.lat <= r.north && uint32_t(p.lon) - uint32_t(r.west) <= uint32_t(r.east) - uint32_t(r.west))
-                    square(screen(GeoPoint{p.lon, p.lat}));
+            // The latest search's rectangle as the window shows it (on a turned chart the bounds
+            // of the turned rectangle), bounds included.
+            if (!canvasProjection) break;
+            QRect plane;
+            if (canvasProjection->rectToPlane(searchRect_, plane) != S_OK) break;
+            const QRect turned = canvasViewport ? canvasViewport->planeRectToScreen(plane) : plane.normalized();
+            const QRect logical = canvasProjection->screenRect();
+            const int64_t left = int64_t(turned.left()) - logical.left(), right = int64_t(turned.right()) - logical.left();
+            const int64_t top = int64_t(logical.bottom()) - turned.bottom(), bottom = int64_t(logical.bottom()) - turned.top();
+            for (const ce::GeoPoint3D& p : g.points3D) {
+                const QPoint at = screen(GeoPoint{p.lon, p.lat});
+                if (at.x() >= left && at.x() <= right && at.y() >= top && at.y() <= bottom) square(at);
+            }
             break;
         }
         default: break;

@@ -802,6 +802,21 @@ TEST(LegendUsable, ACellOfNoOfficialChartDataIsNotUsable)
     }
 }
 
+// A sounding set of two soundings (kind 6, as the cell import makes one) added to the cell.
+ce::ObjectRecord AddSoundingSet(const OneAreaCell& cell, const char* name, const ce::GeoPoint3D (&points)[2])
+{
+    ce::ObjectRecord soundings;
+    soundings.id = ce::makeObjectId(550, 2, 1, name);
+    soundings.dataSet = cell.area.dataSet;
+    soundings.classCode = ce::classCodeOf("SOUNDG");
+    soundings.primitive = ce::kGeomPoints3D;
+    soundings.bounds = {std::min(points[0].lon, points[1].lon), std::min(points[0].lat, points[1].lat),
+                        std::max(points[0].lon, points[1].lon), std::max(points[0].lat, points[1].lat)};
+    soundings.metrics = ce::packPoints3DMetrics(points);
+    EXPECT_EQ(cell.db->addObject(soundings), korvan::win::S_OK);
+    return soundings;
+}
+
 // A highlighted sounding set marks only the soundings named with the highlight (those down to the
 // safety depth), else those inside the latest object search: a click on one sounding marks that
 // one, not every sounding of the cell.
@@ -811,15 +826,7 @@ TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
     auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
     const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Soundings", "TE300011", 10.0, 59.0, 10.2, 59.1, 10.2);
     const GeoPoint clicked = pt(10.08, 59.05), other = pt(10.12, 59.05);
-    ce::ObjectRecord soundings;
-    soundings.id = ce::makeObjectId(550, 2, 1, "TE300011");
-    soundings.dataSet = cell.area.dataSet;
-    soundings.classCode = ce::classCodeOf("SOUNDG");
-    soundings.primitive = ce::kGeomPoint;
-    const ce::GeoPoint3D points[] = {{clicked.lon, clicked.lat, 4.2}, {other.lon, other.lat, 6.1}};
-    soundings.bounds = {clicked.lon, clicked.lat, other.lon, other.lat};
-    soundings.metrics = ce::packPoints3DMetrics(points);
-    ASSERT_EQ(cell.db->addObject(soundings), korvan::win::S_OK);
+    const ce::ObjectRecord soundings = AddSoundingSet(cell, "TE300011", {{clicked.lon, clicked.lat, 4.2}, {other.lon, other.lat, 6.1}});
 
     ViewHarness h;
     h.start(cell.db, pt(10.1, 59.05), 20000);
@@ -846,6 +853,37 @@ TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
     ASSERT_TRUE(h.view.HighlightObject(soundings.id, false, {0, 1}));
     EXPECT_GT(marks(clicked), 40) << "4.2 m lies above the 5 m safety depth";
     EXPECT_EQ(marks(other), 0) << "6.1 m lies below it";
+}
+
+// On a turned chart the latest search's rectangle is taken as the window shows it: the bounds of
+// the turned rectangle, so a sounding off the searched square but inside those bounds is marked.
+TEST(CoverageClip, OnATurnedChartTheSearchedRectangleIsTakenAsTheWindowShowsIt)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Turned", "TE300013", 10.0, 59.0, 10.2, 59.1, 10.2);
+    ViewHarness h;
+    h.start(cell.db, pt(10.1, 59.05), 20000);
+    ASSERT_TRUE(h.view.SetRotation(45));
+    ASSERT_TRUE(h.waitForScene());
+    const GeoPoint clicked = pt(10.1, 59.05);
+    QPoint c;
+    ASSERT_TRUE(h.view.GeoToScreen(clicked, c));
+    // 17 pixels off the click along the searched square's diagonal axis: outside the 10-pixel
+    // square, inside its turned bounds (14 pixels each way).
+    GeoPoint corner{};
+    ASSERT_TRUE(h.view.ScreenToGeo(c + QPoint(12, 12), corner));
+
+    const ce::ObjectRecord soundings = AddSoundingSet(cell, "TE300013", {{clicked.lon, clicked.lat, 4.2}, {corner.lon, corner.lat, 6.1}});
+
+    std::vector<goGUID> found;
+    h.view.GetObjectsAt(clicked, 10, found);
+    ASSERT_TRUE(h.view.HighlightObject(soundings.id, false));
+    ASSERT_TRUE(h.view.GeoToScreen(clicked, c));
+    const QImage shown = h.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Beyond the clicked sounding's marker (23 pixels each way), inside the corner one's.
+    EXPECT_GT(countColour(shown, ce::NINFO, ce::kDayBright, QRect(c + QPoint(26, 26), QSize(10, 10))), 4)
+        << "the sounding inside the turned bounds is marked";
 }
 
 // Highlighting an object fits it into the view, then takes its cell's compilation scale when that

@@ -26,6 +26,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentences.h"
+#include "targets/TArpaDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -45,6 +46,14 @@ overlay::TargetWindowForPainting MainWindowForTargetPainting::TargetWindow() con
     const sentences::TargetLinks& links = sentences::ConnectedTargetLinks();
     window.visible = links.TargetWindowVisible();
     window.selected = links.SelectedTarget();
+    window.partner = links.SelectedAisPartner();
+    if (const targets::TArpaDlg* dialog = targets::ArpaDlg(); dialog != nullptr) {
+        window.showCpa = Down(dialog->ckCPA);
+        window.showBowCrossing = Down(dialog->ckBCR);
+        window.messagePageDown = window.visible && Down(dialog->btnMess);
+        if (window.messagePageDown && window.selected >= 0 && window.selected < sentences::kTargetSlots)
+            window.messagesMmsi = sentences::TargetTable[size_t(window.selected)].Dynamic.Mmsi;
+    }
     return window;
 }
 

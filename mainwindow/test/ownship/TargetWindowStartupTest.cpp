@@ -17,6 +17,8 @@
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/overlay/ForOverlay.h"
+#include "mainwindow/links/overlay/ForTargetPainting.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/keys/KeyCommands.h"
 #include "objects/StoreKeys.h"
@@ -120,6 +122,34 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     sentences::ConnectedTargetLinks().ShowTarget(slot);
     sentences::ConnectedTargetLinks().TargetRemoved(slot);
     EXPECT_FALSE(window->isVisible());
+}
+
+// The target painter draws the CPA and bow-crossing situations the window's boxes ask for and
+// marks the target whose messages the window's message page shows.
+TEST_F(TargetWindowStartup, TheWindowsSituationBoxesAndMessagePageReachTheTargetPainter)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    const MainWindowForOverlay forOverlay(form);
+    const MainWindowForTargetPainting forTargets(form, forOverlay);
+    window->ckCPA->setChecked(false);
+    window->ckBCR->setChecked(false);
+    overlay::TargetWindowForPainting seen = forTargets.TargetWindow();
+    EXPECT_FALSE(seen.showCpa || seen.showBowCrossing || seen.messagePageDown);
+
+    window->ckCPA->setChecked(true);
+    window->ckBCR->setChecked(true);
+    window->btnMess->setChecked(true);
+    seen = forTargets.TargetWindow();
+    EXPECT_EQ(seen.selected, slot);
+    EXPECT_TRUE(seen.showCpa) << "ckCPA";
+    EXPECT_TRUE(seen.showBowCrossing) << "ckBCR";
+    EXPECT_TRUE(seen.messagePageDown);
+    EXPECT_EQ(seen.messagesMmsi, 211000140u);
 }
 
 // The minute's past-track point is taken only after target reports came in since the last one.
