@@ -288,6 +288,7 @@ TEST_F(RouteChosenInTheListStartupTest, ARoutePickedForDeletionAndRefusedEndsThe
     list->lbListObj->setCurrentItem(row);
     EXPECT_TRUE(list->btnSelect->isEnabled());
     EXPECT_FALSE(list->btnRetour->isEnabled()) << "no reversed pick of a route to delete";
+    KeepDayAndNight(*list, "route-list-picked-for-deletion");
     QTest::mouseClick(list->btnSelect, Qt::LeftButton);
     const int32_t picked = core::PrimaryRoute.routeId;
     ASSERT_NE(picked, 0);
