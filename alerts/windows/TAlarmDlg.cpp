@@ -527,8 +527,10 @@ void TAlarmDlg::FormShow()
     const bool radar = window_.RadarOverlayOn();
     if (mode > 0) {
         setWindowTitle(QString::fromStdString(window_.LanguageText("AuxText", "15", "!")));
+        window_.BeginViewUpdate();
         window_.SetDangerHighlight(window_.RouteHighlightFlags());
         window_.SetDangerHighlightOptions(!radar, false);
+        window_.EndViewUpdate();
         BuildResults(false);
         // The leg whose midpoint lies nearest to the chart centre.
         const core::R_typ& r = ListedRoute();
@@ -549,8 +551,10 @@ void TAlarmDlg::FormShow()
     } else {
         setWindowTitle(QString::fromStdString(window_.LanguageText("AuxText", "14", "!")));
         BuildResults(false);
+        window_.BeginViewUpdate();
         ShowResult(1, false);
         window_.SetDangerHighlightOptions(false, !radar);
+        window_.EndViewUpdate();
     }
     window_.LayoutPanels();
     window_.UpdateHighlightStatus();
@@ -559,9 +563,11 @@ void TAlarmDlg::FormShow()
 void TAlarmDlg::FormHide()
 {
     const bool radar = window_.RadarOverlayOn();
+    window_.BeginViewUpdate();
     window_.SetDangerHighlightOptions(false, !radar && window_.AlertListVisible());
     window_.ClearResultHighlight();
     if (window_.CourseDeviationPanelVisible()) window_.SetDangerHighlight(0);
+    window_.EndViewUpdate();
     window_.ReleaseAlertAndRouteDangerButtons();
     window_.RequestOverlayRepaint();
     window_.LayoutPanels();

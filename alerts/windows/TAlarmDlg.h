@@ -34,6 +34,9 @@ public:
     virtual void TurnRouteHighlightOff() = 0;
     virtual void SetDangerHighlight(int32_t flags) = 0;
     virtual void SetDangerHighlightOptions(bool routeResults, bool ownShipDangers) = 0;
+    // Brackets several changes of the main chart view so that it redraws once, at the end.
+    virtual void BeginViewUpdate() = 0;
+    virtual void EndViewUpdate() = 0;
     virtual void ShowMessagePanel(const std::string& line1, const std::string& line2) = 0;
     virtual bool TurnMarkAtLegIndex() const = 0;
     virtual bool RadarOverlayOn() const = 0;

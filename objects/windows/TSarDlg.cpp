@@ -470,13 +470,14 @@ bool TSarDlg::RewriteEditTexts()
     return edCourse->hasFocus() || edDistance->hasFocus() || edIterations->hasFocus() || edWidth->hasFocus();
 }
 
+// The wheel fine-tunes the focused value by one (a degree, a tenth of a mile, an iteration),
+// also where the arrows step by more.
 void TSarDlg::FormMouseWheel(int delta)
 {
-    const vcl::UpDownButton step = delta > 0 ? vcl::UpDownButton::Next : vcl::UpDownButton::Prev;
     const std::pair<QLineEdit*, vcl::UpDown*> pairs[] = {
         {edCourse, udCourse}, {edDistance, udDistanse}, {edIterations, udIterations}, {edWidth, udWidth}};
     for (const auto& [edit, upDown] : pairs)
-        if (edit->hasFocus()) upDown->Step(step);
+        if (edit->hasFocus()) upDown->StepBy(delta > 0 ? 1 : -1);
 }
 
 }  // namespace korvan::objects

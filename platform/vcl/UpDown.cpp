@@ -55,12 +55,15 @@ bool UpDown::SetPosition(int value) {
 
 void UpDown::Step(UpDownButton button) {
     const bool up = button == UpDownButton::Next;
-    long long next = static_cast<long long>(position_) + (up ? increment_ : -increment_);
+    if (StepBy(up ? increment_ : -increment_)) emit Click(button);
+}
+
+bool UpDown::StepBy(int amount) {
+    const bool up = amount > 0;
+    long long next = static_cast<long long>(position_) + amount;
     if (next > max_) next = wrap_ ? min_ : max_;
     if (next < min_) next = wrap_ ? max_ : min_;
-    if (next != position_ && !Change(static_cast<int>(next), up ? UpDownDirection::Up : UpDownDirection::Down))
-        return;
-    emit Click(button);
+    return next == position_ || Change(static_cast<int>(next), up ? UpDownDirection::Up : UpDownDirection::Down);
 }
 
 void UpDown::SetAssociate(QLineEdit* edit) {

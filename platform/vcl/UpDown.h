@@ -38,6 +38,9 @@ public:
 
     // One step as the arrow button would make it (used by the buttons and the edit's keys).
     void Step(UpDownButton button);
+    // Moves the position by `amount` (up when positive) as a step does, wrapping or stopping at
+    // the ends; false when a changing handler refused it.
+    bool StepBy(int amount);
 
     // The edit that shows the position ("%d"); its up and down arrow keys step the control.
     void SetAssociate(QLineEdit* edit);

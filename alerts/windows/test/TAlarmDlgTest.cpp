@@ -35,6 +35,8 @@ public:
     void TurnRouteHighlightOff() override { flags = 0; }
     void SetDangerHighlight(int32_t) override {}
     void SetDangerHighlightOptions(bool r, bool o) override { highlight = {r, o}; }
+    void BeginViewUpdate() override {}
+    void EndViewUpdate() override {}
     void ShowMessagePanel(const std::string& l1, const std::string&) override { messages.push_back(l1); }
     bool TurnMarkAtLegIndex() const override { return true; }
     bool RadarOverlayOn() const override { return false; }

@@ -81,6 +81,16 @@ void AntiGroundingForMainWindow::SetDangerHighlightOptions(bool routeResults, bo
     if (chartview::MapView* view = View()) view->SetDangerHighlightOptions(routeResults, ownShipDangers);
 }
 
+void AntiGroundingForMainWindow::BeginViewUpdate()
+{
+    if (chartview::MapView* view = View()) view->BeginUpdate();
+}
+
+void AntiGroundingForMainWindow::EndViewUpdate()
+{
+    if (chartview::MapView* view = View()) view->EndUpdate();
+}
+
 void AntiGroundingForMainWindow::ShowMessagePanel(const std::string& line1, const std::string& line2)
 {
     form_.ShowMessagePanel(QString::fromStdString(line1), QString::fromStdString(line2), QString(), "OK", 0, false, -1, 0);

@@ -34,6 +34,8 @@ public:
     void TurnRouteHighlightOff() override;
     void SetDangerHighlight(int32_t flags) override;
     void SetDangerHighlightOptions(bool routeResults, bool ownShipDangers) override;
+    void BeginViewUpdate() override;
+    void EndViewUpdate() override;
     void ShowMessagePanel(const std::string& line1, const std::string& line2) override;
     // A turn found at leg index i marks waypoint i, where the route check places its turn zones:
     // so for every route loaded from the store, imported or made by the search patterns.

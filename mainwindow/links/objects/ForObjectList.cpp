@@ -70,6 +70,19 @@ objects::RouteLoadOptions MainWindowForObjectListOfForm::RouteLoadChoices() cons
 
 uint32_t MainWindowForObjectListOfForm::Now() const { return static_cast<uint32_t>(std::time(nullptr)); }
 
+int MainWindowForObjectListOfForm::EditToolState() const
+{
+    return form_.ChartClicks != nullptr ? form_.ChartClicks->State.ObjectDeleteMode : 0;
+}
+
+// Back to idle the track delete notice goes too.
+void MainWindowForObjectListOfForm::SetEditToolState(int state)
+{
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.ObjectDeleteMode = state;
+    if (state == 0)
+        if (MarinerObjects* mariners = form_.MarinerObjectStore()) mariners->store.links.TrackDeleteNotice = false;
+}
+
 void MainWindowForObjectListOfForm::ReleaseRouteToolButtons()
 {
     for (const char* name : {"btnPickRt", "btnAddRt", "btnDelRt"})

@@ -28,8 +28,10 @@ public:
     }
     int ObjectToolBar() const override { return objectToolBar; }
     void SetObjectToolBar(int toolBar) override { objectToolBar = toolBar; }
-    int EditToolState() const override { return editToolState; }
-    void SetEditToolState(int state) override { editToolState = state; }
+    // The chart's delete tool in force is the edit tool state the list reads (2: a route is
+    // being deleted, 1: a past track).
+    int EditToolState() const override;
+    void SetEditToolState(int state) override;
     routefiles::MultiRouteLibrary* OfferedRouteLibrary() override;
     bool TakeLibraryRoute(const std::string& libraryKey) override;
     ce::GeoPoint ChartCentre() const override;
@@ -52,7 +54,6 @@ public:
 
     // Main window state the list reads and writes.
     int objectToolBar = 0;
-    int editToolState = 0;
     int32_t highlightRouteId = 0;
     std::string highlightLibraryKey;
     int32_t selectedLineId = 0;

@@ -259,8 +259,9 @@ TEST_F(RouteChosenInTheListStartupTest, AStoredRoutePickedFromTheStoreIsDrawnAnd
     EXPECT_TRUE(Monitor().RouteMonitoringOn);
 }
 
-// Delete with no stored route opens the route list; the route picked there and refused at the
-// question leaves the editor and the list closes: the store keeps it.
+// Delete with no stored route opens the route list, which offers neither Import nor Retour
+// while a route is picked for deletion; the route picked there and refused at the question
+// leaves the editor and the list closes: the store keeps it.
 TEST_F(RouteChosenInTheListStartupTest, ARoutePickedForDeletionAndRefusedEndsThePick)
 {
     ASSERT_NO_FATAL_FAILURE(StartUp());
@@ -278,15 +279,20 @@ TEST_F(RouteChosenInTheListStartupTest, ARoutePickedForDeletionAndRefusedEndsThe
     ASSERT_TRUE(list->isVisible()) << "Delete without a route opens the route list";
     list->TabControlMain->setCurrentIndex(0);
     form->iTimers1Timer1(nullptr);
+    EXPECT_FALSE(list->btnImport->isEnabled()) << "no import while a route is being deleted";
     QTreeWidgetItem* row = nullptr;
     for (int i = 0; i < list->lbListObj->topLevelItemCount(); ++i)
         if (list->lbListObj->topLevelItem(i)->text(0).toStdString().find("West passage") != std::string::npos)
             row = list->lbListObj->topLevelItem(i);
     ASSERT_NE(row, nullptr);
     list->lbListObj->setCurrentItem(row);
+    EXPECT_TRUE(list->btnSelect->isEnabled());
+    EXPECT_FALSE(list->btnRetour->isEnabled()) << "no reversed pick of a route to delete";
+    KeepDayAndNight(*list, "route-list-picked-for-deletion");
     QTest::mouseClick(list->btnSelect, Qt::LeftButton);
     const int32_t picked = core::PrimaryRoute.routeId;
     ASSERT_NE(picked, 0);
+    EXPECT_FALSE(list->btnExport->isEnabled()) << "no export of a route picked for deletion";
 
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> use(boxes);

@@ -1,6 +1,7 @@
 // The search-and-rescue window: the pattern it stores through the object-point store, the
 // controls each type enables, the QRS grids, and typed or spun values.
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -139,6 +140,29 @@ TEST_F(TSarDlgTest, TypedValuesWithEitherDecimalMark)
     dlg.udCourse->SetPosition(350);
     dlg.udCourse->Step(vcl::UpDownButton::Next);
     EXPECT_EQ(dlg.udCourse->Position(), 0);
+}
+
+// The wheel moves the focused value by one, the course by a degree although its arrows step by
+// ten, and the edit shows the new value.
+TEST_F(TSarDlgTest, TheWheelMovesTheFocusedValueByOne)
+{
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.LastKeyTime = QDateTime::currentDateTime().addSecs(-2);
+    dlg.edCourse->setFocus();
+    ASSERT_TRUE(dlg.edCourse->hasFocus());
+    dlg.FormMouseWheel(120);
+    EXPECT_EQ(dlg.udCourse->Position(), 1);
+    EXPECT_EQ(dlg.edCourse->text(), QString::fromUtf8(" 1 \u00b0"));
+    dlg.FormMouseWheel(-120);
+    dlg.FormMouseWheel(-120);
+    EXPECT_EQ(dlg.udCourse->Position(), 350) << "the course wraps below 0";
+    dlg.edDistance->setFocus();
+    dlg.FormMouseWheel(-120);
+    EXPECT_EQ(dlg.udDistanse->Position(), 4);
+    EXPECT_EQ(dlg.edDistance->text(), " 0.4 NM");
+    EXPECT_EQ(dlg.udCourse->Position(), 350) << "only the focused value moves";
 }
 
 TEST_F(TSarDlgTest, ColoursAndCancel)
