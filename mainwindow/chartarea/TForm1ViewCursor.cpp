@@ -22,7 +22,6 @@
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "core/colours/SchemeCursors.h"
 #include "mainwindow/root/CompositionRoot.h"
-#include "mainwindow/navtools/CurvedEblHandles.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -130,13 +129,11 @@ void TForm1::UpdateChartCursor()
         mode.bearingListPick = bearings->ReanchorPick() >= 0;
     if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) {
         mode.calculatorMarksEp = calc->Window().MarkEpDown();
-        mode.calculatorCursor = calc->LopCursor(LastChartMouse);
+        mode.calculatorCursor = calc->LopCursor();
     }
     mode.routeEditState = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
     in.modeCursor = loop::ModeCursorOf(mode);
     in.keepArrow = loop::KeepsArrow(mode);
-    // With no other mode's cursor, the curved EBL's handles show the drag cursor.
-    if (in.modeCursor == loop::kCursorEcdis && CurvedEblHandleUnder(*this, LastChartMouse)) in.modeCursor = loop::kCursorDrag;
     in.mouseMoved = ChartMouseMoved;
     Scales.CursorPoint = LastChartMouse;  // where a zoom preview centres
 

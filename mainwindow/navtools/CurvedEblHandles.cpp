@@ -45,13 +45,6 @@ bool FollowCurvedEblDrag(TForm1& form, const ce::GeoPoint& at)
     return true;
 }
 
-bool CurvedEblHandleUnder(TForm1& form, QPoint at)
-{
-    ce::GeoPoint geo{};
-    return form.CeblManager.HandlesOnChart() && form.MapBoxView != nullptr && form.MapBoxView->ScreenToGeo(at, geo) &&
-           form.CeblManager.HandleAt(geo, ChartPixelsPerNm(form));
-}
-
 bool WindowForChartClicks::CurvedEblTakesClick(const ce::GeoPoint& at) { return CurvedEblClick(form_, at); }
 
 bool WindowForChartClicks::CurvedEblFollowsPointer(const ce::GeoPoint& at) { return FollowCurvedEblDrag(form_, at); }

@@ -1,9 +1,7 @@
 #pragma once
 // The curved EBL's handles on the chart: a click takes up its end point or (Manual mode) its
 // final leg, or puts down the one in hand; while one is in hand the pointer sets the panel's
-// distance or course; over a handle the chart shows the drag cursor. Main thread only.
-
-#include <QPoint>
+// distance or course. Main thread only.
 
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -18,7 +16,4 @@ bool CurvedEblClick(TForm1& form, const ce::GeoPoint& at);
 // cannot be dragged to leaves it), and the panel passes it on as the operator's own entry.
 // True while a handle is in hand and the line is on the chart.
 bool FollowCurvedEblDrag(TForm1& form, const ce::GeoPoint& at);
-// A handle is in hand or lies under the chart box pixel `at`.
-bool CurvedEblHandleUnder(TForm1& form, QPoint at);
-
 }  // namespace korvan::mainwindow

@@ -82,10 +82,4 @@ bool CEBLManager::ChartClick(const ce::GeoPoint& at, double pixelsPerNm)
     return distanceDragActive || courseDragActive;
 }
 
-bool CEBLManager::HandleAt(const ce::GeoPoint& at, double pixelsPerNm) const
-{
-    return HandlesOnChart() && (courseDragActive || distanceDragActive || HitTestEndPoint(at, pixelsPerNm) ||
-                                HitTestCurve(at, pixelsPerNm));
-}
-
 }  // namespace korvan::overlay

@@ -48,8 +48,6 @@ public:
     // the end point starts a distance drag and, in Manual mode, one on the final leg a course
     // drag. True when the click was taken.
     bool ChartClick(const ce::GeoPoint& at, double pixelsPerNm);
-    // A handle is in hand, or lies under the pointer at `at`, while the handles are on the chart.
-    bool HandleAt(const ce::GeoPoint& at, double pixelsPerNm) const;
 
     bool show = false;
     CeblMode mode = CeblMode::Manual;

@@ -102,22 +102,13 @@ void MarCalcOfWindow::StartDeadReckoningAt(const ce::GeoPoint& at)
     core::PrimaryPositionSource = kSourceDeadReckoning;
 }
 
-std::optional<int> MarCalcOfWindow::LopCursor(QPoint mouse) const
+std::optional<int> MarCalcOfWindow::LopCursor() const
 {
     const navtools::TMarCalc& page = *window_;
     if (!page.isVisible() || !page.LopPageActive() || !page.IsPlacingLop()) return std::nullopt;
-    if (page.SelectedLop >= 0) return loop::kCursorDrag;
-    for (int s = 0; s < navtools::kLopBearingSlots; ++s) {
-        const std::optional<QPoint> a = GeoToScreen(navtools::LopTable.Anchor[size_t(s)]);
-        const std::optional<QPoint> f = GeoToScreen(navtools::LopTable.FarPoint[size_t(s)]);
-        if (!a || !f) continue;
-        const bool onAnchor = std::abs(mouse.x() - a->x()) <= navtools::marcalc::kLopPickPixels &&
-                              std::abs(mouse.y() - a->y()) <= navtools::marcalc::kLopPickPixels;
-        if (onAnchor || (page.ExtendLops() && navtools::marcalc::IsNearLopLine(mouse, *f, *a))) return loop::kCursorHook;
-    }
-    // Waiting for the click that picks a line: the arrow (which the chart shows as the drag
-    // cursor unless a route is being edited).
-    return loop::kCursorArrow;
+    // With a line in hand the drag cursor; waiting for the click that picks one, the arrow
+    // (which the chart shows as the drag cursor unless a route is being edited).
+    return page.SelectedLop >= 0 ? loop::kCursorDrag : loop::kCursorArrow;
 }
 
 void MarCalcOfWindow::OwnShipUpdated()

@@ -41,11 +41,10 @@ public:
     bool StartDeadReckoningFromMark(int symbol, const ce::GeoPoint& at);
     // The pick tools closed: "Select EP for DR" goes up with them.
     void PickToolsClosed();
-    // The chart cursor while the LOP page picks and moves LOPs: the drag cursor with a LOP in
-    // hand, the pick cursor over a bearing LOP's anchor (or, with "Extend LOPs", its line),
-    // the arrow elsewhere; none while the page neither picks nor moves. `mouse` in chart client
-    // pixels.
-    std::optional<int> LopCursor(QPoint mouse) const;
+    // The chart cursor while the LOP page picks and moves LOPs ("ReAnchor" or a "Move" down):
+    // the drag cursor with a LOP in hand, else the arrow; none while the page neither picks nor
+    // moves.
+    std::optional<int> LopCursor() const;
     // One pass of the own-ship update ran: the lines of position age while own ship is known.
     void OwnShipUpdated();
 

@@ -158,14 +158,16 @@ TEST_F(LopStartupTest, ReAnchorPicksALopByItsAnchorAndTheNextClickMovesIt)
     Click(QPoint(500, 500));
     ASSERT_TRUE(calc->ckLop[0]->isChecked());
 
-    // "ReAnchor": the pick cursor over the anchor, the click picks, the drag cursor follows.
+    // "ReAnchor": waiting for the pick the arrow, which the chart shows as the drag cursor, over
+    // the anchor as anywhere else; the click picks, and the drag cursor stays with the line.
     calc->btnReAnchor2->click();
     MarCalcOfWindow& window = *CompositionRoot::MarCalcOf(*form);
-    EXPECT_EQ(window.LopCursor(QPoint(305, 296)), loop::kCursorHook);
-    EXPECT_EQ(window.LopCursor(QPoint(400, 300)), loop::kCursorArrow) << "away from every line: the arrow, not the cross-hair";
+    EXPECT_EQ(window.LopCursor(), loop::kCursorArrow) << "not the cross-hair";
+    MoveTo(QPoint(305, 296));
+    EXPECT_EQ(form->ChartCursorShown, loop::kCursorDrag) << "over the anchor: no cursor of its own";
     Click(QPoint(305, 296));
     EXPECT_EQ(calc->SelectedLop, 0);
-    EXPECT_EQ(window.LopCursor(QPoint(305, 296)), loop::kCursorDrag);
+    EXPECT_EQ(window.LopCursor(), loop::kCursorDrag);
     EXPECT_FALSE(form->BearingBtn->isChecked()) << "the click went to the LOP page, not the bearing tool";
 
     // The next click carries the LOP parallel so that its anchor lies there.

@@ -1,6 +1,6 @@
-// The curved EBL dragged on the chart after the program's start-up on the NOAA cell: over its end
-// point the chart shows the drag cursor, a click takes the end point up, the pointer lengthens
-// the line through the panel's distance, and the next click puts it down.
+// The curved EBL dragged on the chart after the program's start-up on the NOAA cell: a click on
+// its end point takes it up, the pointer lengthens the line through the panel's distance, and
+// the next click puts it down. The chart keeps its own cursor over the handles.
 
 #include <QCheckBox>
 #include <QTest>
@@ -85,9 +85,10 @@ TEST_F(CurvedEblDragStartupTest, TheEndPointDraggedOnTheChartLengthensTheLineUnt
     EXPECT_TRUE(ProbeNear(Overlay(), Screen(turnEnd, 90, endAlongNm - 0.05), 2, kProbe)) << "drawn up to its end";
     EXPECT_FALSE(ProbeNear(Overlay(), beyond, 3, kProbe)) << "not beyond it";
 
-    // Over the end point the chart shows the drag cursor; a click takes it up.
+    // Over the end point the chart keeps its cursor (the moving one while the pointer moves); a
+    // click takes it up.
     MoveTo(end);
-    EXPECT_EQ(form->ChartCursorShown, loop::kCursorDrag);
+    EXPECT_EQ(form->ChartCursorShown, loop::kCursorEcs);
     const int step = form->Scales.ScaleStep;
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, end);
     EXPECT_TRUE(form->CeblManager.distanceDragActive);

@@ -117,13 +117,10 @@ TEST(CurvedEblHandles, AClickStartsADragOnAHandleAndTheNextClickEndsIt)
     const ce::GeoPoint endPoint = Off(1.0 + 5.0 - M_PI / 2, 1.0), leg = Off(2.7, 1.0), sea = Off(-3.0, 0.0);
     CEBLManager cebl = Manual();
     EXPECT_FALSE(cebl.ChartClick(sea, kPixelsPerNm)) << "open sea: not taken";
-    EXPECT_FALSE(cebl.HandleAt(sea, kPixelsPerNm));
-    EXPECT_TRUE(cebl.HandleAt(leg, kPixelsPerNm));
 
     EXPECT_TRUE(cebl.ChartClick(endPoint, kPixelsPerNm));
     EXPECT_TRUE(cebl.distanceDragActive);
     EXPECT_FALSE(cebl.courseDragActive) << "the end point before the leg it lies on";
-    EXPECT_TRUE(cebl.HandleAt(sea, kPixelsPerNm)) << "a handle in hand";
     EXPECT_TRUE(cebl.ChartClick(sea, kPixelsPerNm)) << "ends the drag anywhere";
     EXPECT_FALSE(cebl.distanceDragActive);
 
@@ -140,7 +137,6 @@ TEST(CurvedEblHandles, AClickStartsADragOnAHandleAndTheNextClickEndsIt)
     cebl.show = true;
     cebl.line.Forget();
     EXPECT_FALSE(cebl.ChartClick(endPoint, kPixelsPerNm)) << "not drawn";
-    EXPECT_FALSE(cebl.HandleAt(endPoint, kPixelsPerNm));
 }
 
 }  // namespace
