@@ -142,6 +142,8 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
     }
     initialized_ = true;
     AttachAioLayers();
+    // A started view begins with the overlay off, also when started again: layer 80 switches it on.
+    SetAioShown(false);
     trace("Init", "Completed successfully");
     return true;
 }

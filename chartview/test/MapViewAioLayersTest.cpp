@@ -222,6 +222,18 @@ TEST_F(MapViewAioLayers, TheMainViewAttachesAndDrawsBothLayersOncePerPictureWhil
     EXPECT_EQ(h.view.aioDataSets().size(), 1u) << "the re-attach refills the table";
 }
 
+TEST_F(MapViewAioLayers, AViewStartedAgainBeginsWithTheOverlayOff)
+{
+    test::ViewHarness h(QSize(200, 150));
+    start(h);
+    ASSERT_TRUE(h.view.aioAttached());
+    h.view.SetAioShown(true);
+    h.view.UnInit();
+    ASSERT_TRUE(h.view.Init(&h.window, kMainView, nullptr));
+    EXPECT_TRUE(h.view.aioAttached()) << "the renderers are made again";
+    EXPECT_FALSE(h.view.aioShown()) << "until layer 80 switches the overlay on";
+}
+
 TEST_F(MapViewAioLayers, APictureWithoutANoticeLeavesBothLayersOutAndANoticeComingIntoViewIsDrawn)
 {
     test::ViewHarness h(QSize(400, 300));
