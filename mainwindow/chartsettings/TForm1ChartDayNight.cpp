@@ -21,6 +21,7 @@
 #include "sentences/input/SensorTimeouts.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/routes/RouteBarSteps.h"
 #include "sentences/monitor/KeypadOutput.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -110,6 +111,8 @@ void TForm1::DaylightChange(QObject* sender)
     AppearanceChanged = true;
     loop::RequestViewChanged();
     sBrillValPositionChange(nullptr);
+    // The route monitor panel writes its route texts again, in the new colours.
+    RefreshRouteMonitorPanel(*this);
     loop::RequestOverlayRepaint();
 
     CurrentBrilliance = mode >= 0 && mode <= kSchemeNightItem ? CalibratedBrilliance(mode) : 255;

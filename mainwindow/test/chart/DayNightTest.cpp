@@ -17,6 +17,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/chartsettings/BrillianceSteps.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -88,8 +89,11 @@ TEST_F(DayNight, EachSchemeReachesTheViewsTheWindowAndTheMonitorBrilliance)
                    {1, ce::kDusk, core::kSchemeDusk, 240, 9, "DayNight-dusk.png"},
                    {0, ce::kDayBright, core::kSchemeDay, 255, 9, "DayNight-day.png"}};
     int lightness[3] = {};
+    routemonitor::RouteMonitorState& monitor = form.RouteMonitoringWork().Monitor().MutableState();
     for (const auto& s : schemes) {
+        monitor.ShownEtaWaypoint = 3;  // the route texts written for waypoint 3
         Choose(form.Daylight2, s.item);  // the vertical bar's twin
+        EXPECT_EQ(monitor.ShownEtaWaypoint, -1) << "the route monitor panel writes its texts again";
         EXPECT_EQ(form.Daylight->currentIndex(), s.item);
         EXPECT_EQ(core::SettingsBlock.colour_mode, s.item);
         EXPECT_EQ(form.CurrentBrilliance, s.brilliance);
