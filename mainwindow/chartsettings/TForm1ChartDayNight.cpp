@@ -16,11 +16,13 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "targets/radar/RadarManager3.h"
+#include "platform/vcl/DropDownComboBox.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/routes/RouteBarSteps.h"
 #include "sentences/monitor/KeypadOutput.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -75,8 +77,11 @@ uint8_t TForm1::CalibratedBrilliance(int mode)
 
 void TForm1::BindDayNightEvents()
 {
-    for (QComboBox* box : {Daylight, Daylight2})
+    for (QComboBox* box : {Daylight, Daylight2}) {
         connect(box, &QComboBox::activated, this, [this, box] { DaylightChange(box); });
+        if (auto* list = dynamic_cast<vcl::DropDownComboBox*>(box))
+            list->OnDropDown = [this, box] { DaylightDropDown(box); };
+    }
     for (QComboBox* box : {DispMode, DispMode2})
         connect(box, &QComboBox::activated, this, [this, box] { DispModeChange(box); });
     connect(btnBrillCal, &QToolButton::clicked, this, [this] { btnBrillCalClick(btnBrillCal); });
@@ -110,6 +115,8 @@ void TForm1::DaylightChange(QObject* sender)
     AppearanceChanged = true;
     loop::RequestViewChanged();
     sBrillValPositionChange(nullptr);
+    // The route monitor panel writes its route texts again, in the new colours.
+    RefreshRouteMonitorPanel(*this);
     loop::RequestOverlayRepaint();
 
     CurrentBrilliance = mode >= 0 && mode <= kSchemeNightItem ? CalibratedBrilliance(mode) : 255;

@@ -22,6 +22,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/DropDownComboBox.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/SpeedButtonGroup.h"
 #include "platform/vcl/UpDown.h"
@@ -64,9 +65,10 @@ QToolButton* NewToolButton(QWidget* parent, const QString& name, const char* cap
     return button;
 }
 
+// The tool bar's lists say when they are opened (the day/dusk/night list opens the brilliance panel).
 QComboBox* NewCombo(QWidget* parent, const QString& name, const QStringList& items)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new vcl::DropDownComboBox(parent);
     combo->setObjectName(name);
     combo->addItems(items);
     combo->setFocusPolicy(Qt::NoFocus);

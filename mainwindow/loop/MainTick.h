@@ -22,7 +22,8 @@ void RunMainTick(MainLoopState& state, const MainTickNeeds& needs, const MainTic
 
 // The pass's view change served on its own (as the pass serves it): the main view's geometry,
 // scale and status taken and the chart repainted when a view change was asked for and the
-// settings are loaded; not while a remote picture in another colour scheme is being made.
+// settings are loaded (a remote picture in another colour scheme is drawn by the third view,
+// so it holds back none of them).
 // The main window runs it as soon as the main view shows a new drawing, so that a zoom does not
 // wait for the next pass.
 void ServeViewChange(MainLoopState& state, const MainTickNeeds& needs);

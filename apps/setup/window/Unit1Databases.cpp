@@ -22,6 +22,7 @@
 #include "apps/setup/window/SetupManager.h"
 #include "apps/setup/window/Unit1.h"
 #include "apps/setup/window/Waitwindow.h"
+#include "platform/vcl/DropDownComboBox.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/PlatformIni.h"
 
@@ -44,18 +45,6 @@ constexpr std::size_t Index(SetupOperation operation) { return static_cast<std::
 // The options from top to bottom.
 constexpr std::array<SetupOperation, 4> kOptionOrder = {SetupOperation::Install, SetupOperation::Update,
                                                            SetupOperation::Remove, SetupOperation::SetDefault};
-
-// A drop-down list that says when it is opened.
-class DriveComboBox final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> onDropDown;
-    void showPopup() override
-    {
-        if (onDropDown) onDropDown();
-        QComboBox::showPopup();
-    }
-};
 
 QLabel* Mark(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QRect& geometry)
 {
@@ -94,8 +83,8 @@ void TForm1::BuildDatabasePages()
     lbDBCaption = Named(new QLabel("Read Chart Database CD", t), "lbDBCaption", QRect(8, 6, 400, 20));
     lbDBCaption->setFont(Bold(lbDBCaption->font()));
     lbDBHint = Named(new QLabel("Select the CD-ROM drive.", t), "lbDBHint", QRect(8, 26, 400, 18));
-    auto* drives = new DriveComboBox(t);
-    drives->onDropDown = [this] { DriveSelectDropDown(); };
+    auto* drives = new vcl::DropDownComboBox(t);
+    drives->OnDropDown = [this] { DriveSelectDropDown(); };
     DriveSelect = Named<QComboBox>(drives, "DriveSelect", QRect(8, 48, 200, 26));
     btnDBOverride = Named(new QPushButton("Select an installed DB", t), "btnDBOverride", QRect(216, 48, 196, 26));
     lbInstalledDBs = Named(new QLabel("Installed Databases", t), "lbInstalledDBs", QRect(8, 82, 400, 18));

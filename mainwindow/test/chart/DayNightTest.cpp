@@ -14,16 +14,22 @@
 
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/chartsettings/BrillianceSteps.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayPainter.h"
+#include "platform/serial/FakeSerialLine.h"
 #include "platform/vcl/Panel.h"
+#include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/ports/PortTable.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -88,8 +94,11 @@ TEST_F(DayNight, EachSchemeReachesTheViewsTheWindowAndTheMonitorBrilliance)
                    {1, ce::kDusk, core::kSchemeDusk, 240, 9, "DayNight-dusk.png"},
                    {0, ce::kDayBright, core::kSchemeDay, 255, 9, "DayNight-day.png"}};
     int lightness[3] = {};
+    routemonitor::RouteMonitorState& monitor = form.RouteMonitoringWork().Monitor().MutableState();
     for (const auto& s : schemes) {
+        monitor.ShownEtaWaypoint = 3;  // the route texts written for waypoint 3
         Choose(form.Daylight2, s.item);  // the vertical bar's twin
+        EXPECT_EQ(monitor.ShownEtaWaypoint, -1) << "the route monitor panel writes its texts again";
         EXPECT_EQ(form.Daylight->currentIndex(), s.item);
         EXPECT_EQ(core::SettingsBlock.colour_mode, s.item);
         EXPECT_EQ(form.CurrentBrilliance, s.brilliance);
@@ -135,6 +144,35 @@ TEST_F(DayNight, EachSchemeReachesTheViewsTheWindowAndTheMonitorBrilliance)
     EXPECT_TRUE(form.pnBrill->isVisible());
     form.CountDownBrillPanel();
     EXPECT_FALSE(form.pnBrill->isVisible());
+}
+
+TEST_F(DayNight, OpeningEitherSchemeListShowsTheBrilliancePanelOfAMonitorSetOverItsPort)
+{
+    TForm1 form;
+    StartShown(form, true);
+    core::IniGlobals.MonitorBrillianceControl = true;
+    core::SettingsBlock.sensor_port[sentences::kSlotDisplayMonitor - 1] = 2;
+    const struct {
+        bool control;
+        bool portOpen;
+        bool shown;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (QComboBox* list : {form.Daylight, form.Daylight2}) {
+        for (const auto& c : cases) {
+            core::IniGlobals.MonitorBrillianceControl = c.control;
+            if (c.portOpen) sentences::PortTable[1].handle = std::make_unique<serial::FakeSerialLine>();
+            form.pnBrill->hide();
+            form.BrillPanelCountdown = 0;
+            list->showPopup();
+            list->hidePopup();
+            EXPECT_EQ(form.pnBrill->isVisible(), c.shown) << list->objectName().toStdString() << c.control << c.portOpen;
+            EXPECT_EQ(form.BrillPanelCountdown, c.shown ? 10 : 0);
+            if (c.shown && list == form.Daylight) test::KeepDayAndNight(form, "DayNight-brilliance");
+            sentences::PortTable[1].handle.reset();
+        }
+    }
+    core::SettingsBlock.sensor_port[sentences::kSlotDisplayMonitor - 1] = 0;
+    core::IniGlobals.MonitorBrillianceControl = false;
 }
 
 TEST_F(DayNight, TheOrientationTurnsTheMainViewAndPicksTheReferenceRadar)
