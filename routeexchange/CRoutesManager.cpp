@@ -27,6 +27,8 @@ CRoutesManager::~CRoutesManager()
 
 HRESULT CRoutesManager::Init(const std::string& baseName, const std::shared_ptr<ce::Database>& database)
 {
+    // A second call while attached keeps the recorded base, so that closing that base still
+    // finds it and detaches the engine.
     if (Initialized_) return S_OK;
     DatabaseName_.clear();
     if (!database) return E_POINTER;

@@ -32,6 +32,8 @@ ReceivedActiveRoutes ReadActiveRoutesMessage(std::uint64_t dwData, std::string_v
         out.error = "Navstation copydata invalid format";
         return out;
     }
+    // A member of something that is not an object reads as missing, so a document of the wrong
+    // shape gets the text of the first check it fails rather than being dropped unanswered.
     const Json::Value none;
     auto member = [&none](const Json::Value& object, const char* name) -> const Json::Value& {
         return object.isObject() && object.isMember(name) ? object[name] : none;

@@ -180,6 +180,7 @@ void MultiRouteLibrary::RouteFolderScanner(const std::string& folderPath)
         for (const auto& entry : entries) {
             const std::string name = entry.path().filename().string();
             const std::string full = folderPath + name;
+            // A linked folder is not followed: a link back up the tree would never end the scan.
             if (entry.is_directory() && !entry.is_symlink()) {
                 RouteFolderScanner(full + "/");
                 continue;
