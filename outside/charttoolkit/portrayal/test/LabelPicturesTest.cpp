@@ -106,6 +106,49 @@ TEST(LabelPictures, ALabelOnOneOfThePlacesHoldsThePixelsFilledThere)
         }
 }
 
+TEST(LabelPictures, WhereTheInkOfTwoGlyphsOverlapsTheLabelShowsItsText)
+{
+    // A letter with a combining overlay: the text's whole outline, filled odd-even, left the halo
+    // in the letter's ink where the overlay crosses it.
+    const PlaceSteps steps(kLabelPlaceSteps);
+    SymbolStyle style = LabelStyle(QColor(20, 20, 20), QColor(250, 250, 210));
+    style.text = u"O\u0338";
+    const QPointF at(80.25, 30.5);
+    QImage drawn = Blank();
+    {
+        QPainter painter(&drawn);
+        painter.translate(at);
+        DrawSymbol(painter, TextSymbol(), style, std::nullopt);
+    }
+    // The ink: the glyphs filled nonzero, as glyph outlines are made to be filled, and odd-even.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(3 * style.dotsPerInch / 25.4 + 0.5));
+    font.setBold(true);
+    QPainterPath oddEven;
+    oddEven.addText(0, 0, font, QString::fromStdU16String(style.text));
+    oddEven.translate(-oddEven.boundingRect().center());
+    QPainterPath nonzero = oddEven;
+    nonzero.setFillRule(Qt::WindingFill);
+    const auto inked = [&at](const QPainterPath& glyphs) {
+        QImage image = Blank();
+        QPainter painter(&image);
+        painter.translate(at);
+        painter.fillPath(glyphs, Qt::black);
+        return image;
+    };
+    const QImage ink = inked(nonzero), holed = inked(oddEven);
+    int inkPixels = 0, shown = 0, overlapped = 0;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x) {
+            if (ink.pixel(x, y) != qRgb(0, 0, 0)) continue;
+            ++inkPixels;
+            shown += drawn.pixel(x, y) == style.colour.rgb();
+            overlapped += holed.pixel(x, y) != qRgb(0, 0, 0);
+        }
+    ASSERT_GT(overlapped, 0) << "the overlay crosses the letter's ink";
+    EXPECT_EQ(shown, inkPixels) << overlapped << " pixels where the glyphs overlap";
+}
+
 TEST(LabelOutlines, LabelsOfTheSameLettersShareTheirGlyphsOutlines)
 {
     // Two labels of the same letters, never laid out before, in another order.
@@ -202,7 +245,7 @@ TEST(LabelPictures, ThousandsOfKeptLabelsHoldABoundedHeap)
         const LabelOutline outline = LabelOutlineOf(text, 17, 17 / 6.0);
         drawnWidths += LabelCoverageOf(text, 17, 17 / 6.0, QPoint(2, 4), 8, &outline).indexes.width();
     }
-    EXPECT_LT(HeapInUse() - before, 150e6) << "kept maps of at most 96 and 32 MB, and slack";
+    EXPECT_LT(HeapInUse() - before, 150e6) << "kept maps of at most 32 MB each (glyphs, labels, coverages), and slack";
     EXPECT_GT(drawnWidths, 0);
 }
 
