@@ -24,7 +24,7 @@
 //    (cpu_*), means over the iterations, against the frame goal of 16 ms; median_notices_ms and
 //    median_off_ms the fresh frames' medians, and first_notices_ms the first frame with the
 //    notices, which also lays out their labels (the first of the process only where this row runs
-//    alone); median_ratio and cpu_ratio the notices' frame against the frame without them. The
+//    alone), cpu_first_notices_ms its process CPU; median_ratio and cpu_ratio the notices' frame against the frame without them. The
 //    argument is the machine, as for BM_AioDrawPass500; with KORVAN_BENCH_PICTURES, the row of
 //    the machine as it is writes the view at 1:120000 with the notices there by day and at night
 //    (noaa-notices-day.png, noaa-notices-night.png).
@@ -389,10 +389,12 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
     };
     // The fresh frames one by one: the first with the notices also lays their labels out.
     std::vector<double> offFrames, noticeFrames;
-    const auto freshInto = [&fresh](bool layer80, FrameCost& sum, std::vector<double>& each) {
+    std::optional<double> firstNoticesCpu;
+    const auto freshInto = [&fresh, &firstNoticesCpu](bool layer80, FrameCost& sum, std::vector<double>& each) {
         const FrameCost cost = fresh(layer80);
         sum += cost;
         each.push_back(cost.wall);
+        if (layer80 && !firstNoticesCpu) firstNoticesCpu = cost.cpu;
     };
     for (auto _ : state) {
         // Of two fresh frames the second costs more whatever it shows: they take turns.
@@ -437,6 +439,7 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
     state.counters["median_off_ms"] = median(offFrames);
     state.counters["median_notices_ms"] = median(noticeFrames);
     state.counters["first_notices_ms"] = noticeFrames.empty() ? 0 : noticeFrames.front();
+    state.counters["cpu_first_notices_ms"] = firstNoticesCpu.value_or(0);
     state.counters["median_ratio"] = median(offFrames) > 0 ? median(noticeFrames) / median(offFrames) : 0;
     state.counters["cpu_ratio"] = off.cpu > 0 ? notices.cpu / off.cpu : 0;
     state.counters["cpu_off_ms"] = off.cpu / n;

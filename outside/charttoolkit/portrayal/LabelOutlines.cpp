@@ -4,95 +4,52 @@
 #include <QFont>
 #include <QList>
 #include <QPainter>
-#include <QPainterPathStroker>
-#include <QPen>
+#include <QTransform>
 
 #include <algorithm>
 #include <atomic>
-#include <map>
-#include <mutex>
+#include <memory>
+#include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
-#include "outside/charttoolkit/portrayal/CurvesAsLines.h"
+#include "outside/charttoolkit/portrayal/GlyphOutlines.h"
+#include "outside/charttoolkit/portrayal/SharedKept.h"
 
 namespace sdk::vis::sdl {
 
 namespace {
 
 // Enough for every label of a large overlay at a few heights and colours; emptied when full.
-// A label's outline with its halo takes a hundred kilobytes or more (a label of 23 letters some
-// 5,400 lines, 130 kB), its coverage a few: the bytes are bounded too, so that a view over
-// thousands of notices does not keep hundreds of megabytes of them, and the outlines hold the
-// labels of a frame of 500 notices (kept outlines emptied within each frame are laid out again
-// in the next).
+// A label's outline is its glyphs' places, some hundreds of bytes (its glyphs' outlines are
+// kept once, GlyphOutlines); its coverage a few kilobytes: the coverages' bytes are bounded, so
+// that a view over thousands of notices does not keep hundreds of megabytes of them.
 constexpr size_t kMostLabels = 8192;
-constexpr size_t kMostOutlineBytes = size_t(96) << 20;
+constexpr size_t kMostOutlineBytes = size_t(32) << 20;
 constexpr size_t kMostCoverageBytes = size_t(32) << 20;
 
-size_t BytesOf(const LabelOutline& outline)
-{
-    return sizeof(LabelOutline) + size_t(outline.text.elementCount() + outline.halo.elementCount()) * sizeof(QPainterPath::Element);
-}
+size_t BytesOf(const LabelOutline& outline) { return sizeof(LabelOutline) + outline.glyphs->size() * sizeof(PlacedGlyph); }
 size_t BytesOf(const LabelCoverage& coverage) { return sizeof(LabelCoverage) + size_t(coverage.indexes.sizeInBytes()); }
-
-// A map of what was made, shared by the drawing threads.
-template <class Key, class Value>
-class Kept {
-public:
-    explicit Kept(size_t mostBytes) : mostBytes_(mostBytes) {}
-    template <class Make>
-    Value of(const Key& key, const Make& make)
-    {
-        {
-            const std::lock_guard hold(lock_);
-            if (const auto found = kept_.find(key); found != kept_.end()) return found->second;
-        }
-        Value made = make();
-        const size_t bytes = BytesOf(made);
-        const std::lock_guard hold(lock_);
-        if (kept_.size() >= kMostLabels || bytes_ + bytes > mostBytes_) {
-            kept_.clear();
-            bytes_ = 0;
-        }
-        if (kept_.emplace(key, made).second) bytes_ += bytes;
-        return made;
-    }
-
-    void clear()
-    {
-        const std::lock_guard hold(lock_);
-        kept_.clear();
-        bytes_ = 0;
-    }
-
-private:
-    std::mutex lock_;
-    std::map<Key, Value> kept_;
-    size_t mostBytes_;
-    size_t bytes_ = 0;  // of what kept_ holds
-};
 
 LabelOutline LaidOut(const QString& text, int pixels, double haloWidth)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixels);
     font.setBold(true);
-    QPainterPath glyphs;
-    glyphs.addText(0, 0, font, text);
-    glyphs.translate(-glyphs.boundingRect().center());
-    LabelOutline made;
-    made.firstFill = std::make_shared<std::once_flag>();
-    made.text = CurvesAsLines(glyphs);
-    if (haloWidth > 0) {
-        QPainterPathStroker stroker(QPen(Qt::black, haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        made.halo = CurvesAsLines(stroker.createStroke(glyphs));
+    std::optional<std::vector<PlacedGlyph>> placed = PlacedGlyphsOf(font, text, haloWidth);
+    if (!placed) placed = std::vector<PlacedGlyph>{{OutlineOfText(font, text, haloWidth), QPointF(0, 0)}};
+    // Centred as the text's outline is.
+    const QPointF centre = BoundsOfGlyphs(*placed, &GlyphOutline::bounds).center();
+    bool haloed = false;
+    for (PlacedGlyph& glyph : *placed) {
+        glyph.origin -= centre;
+        haloed = haloed || !glyph.outline->halo.isEmpty();
     }
-    // The bounds worked out once here: the kept outlines are read by several threads at once, and
-    // a path works its bounds out on first asking.
-    made.text.boundingRect();
-    made.text.controlPointRect();
-    made.halo.boundingRect();
-    made.halo.controlPointRect();
+    LabelOutline made;
+    made.text = BoundsOfGlyphs(*placed, &GlyphOutline::linesBounds);
+    if (haloed) made.halo = BoundsOfGlyphs(*placed, &GlyphOutline::haloBounds);
+    made.glyphs = std::make_shared<const std::vector<PlacedGlyph>>(std::move(*placed));
     return made;
 }
 
@@ -104,9 +61,9 @@ LabelOutline LaidOut(const QString& text, int pixels, double haloWidth)
 LabelCoverage Covered(const LabelOutline& outline, const QPointF& within)
 {
     constexpr QRgb kHalo = 0xff0000ffu, kText = 0xffff0000u;
-    const bool halo = !outline.halo.isEmpty();
-    const QRectF text = outline.text.boundingRect().translated(within);
-    const QRect area = (halo ? outline.halo.boundingRect().translated(within) | text : text).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const bool halo = outline.halo.has_value();
+    const QRectF text = outline.text.translated(within);
+    const QRect area = (halo ? outline.halo->translated(within) | text : text).toAlignedRect().adjusted(-1, -1, 1, 1);
     struct Canvas {
         QImage image;
         QPainter painter;
@@ -138,8 +95,8 @@ LabelCoverage Covered(const LabelOutline& outline, const QPointF& within)
 
 std::atomic<int> placeSteps = kLabelPlaceSteps;
 
-Kept<std::tuple<QString, int, double>, LabelOutline> outlines(kMostOutlineBytes);
-Kept<std::tuple<QString, int, double, int, int, int>, LabelCoverage> coverages(kMostCoverageBytes);
+SharedKept<std::tuple<QString, int, double>, LabelOutline> outlines(kMostLabels, kMostOutlineBytes, BytesOf);
+SharedKept<std::tuple<QString, int, double, int, int, int>, LabelCoverage> coverages(kMostLabels, kMostCoverageBytes, BytesOf);
 
 }  // namespace
 
@@ -150,17 +107,18 @@ LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth)
 
 void FillLabel(QPainter& painter, const LabelOutline& outline, const QColor& text, const std::optional<QColor>& halo)
 {
-    const auto fill = [&] {
-        if (halo) painter.fillPath(outline.halo, *halo);
-        painter.fillPath(outline.text, text);
+    const QTransform placed = painter.transform();
+    const auto fill = [&](QPainterPath GlyphOutline::*part, const QColor& colour) {
+        for (const PlacedGlyph& glyph : *outline.glyphs) {
+            const QPainterPath& path = (*glyph.outline).*part;
+            if (path.isEmpty()) continue;
+            painter.setTransform(QTransform(placed).translate(glyph.origin.x(), glyph.origin.y()));
+            painter.fillPath(path, colour);
+        }
     };
-    bool filled = false;
-    if (outline.firstFill)
-        std::call_once(*outline.firstFill, [&] {
-            fill();
-            filled = true;
-        });
-    if (!filled) fill();
+    if (halo) fill(&GlyphOutline::halo, *halo);
+    fill(&GlyphOutline::lines, text);
+    painter.setTransform(placed);
 }
 
 void SetLabelPlaceSteps(int steps) { placeSteps = std::clamp(steps, 0, 1024); }

@@ -1,35 +1,36 @@
 #pragma once
-// The labels the symbolizer draws, laid out once: a text's glyph outlines at one pixel height
-// centred on (0, 0), the outline of its halo of one pen width, and the pixels the label covers
-// (text and halo, without anti-aliasing) at one place within a pixel. The same notice names come
-// back in every drawing, at every chart scale, so the font is asked for each label once, not in
-// each pass; and a label is filled once at each place within a pixel it stands at (256 places
-// each way) and then drawn from its kept coverage in its colours wherever it stands there.
-// Shared by every thread that draws; bounded in count and in bytes (96 MB for outlines, 32 MB
-// for coverages).
+// The labels the symbolizer draws, laid out once: a text's glyphs at one pixel height, each with
+// the outline of its halo of one pen width, centred together on (0, 0), and the pixels the label
+// covers (text and halo, without anti-aliasing) at one place within a pixel. The same notice
+// names come back in every drawing, at every chart scale, so each label is laid out once, not in
+// each pass, from its glyphs' kept outlines and halos (GlyphOutlines), which every label of the
+// same letters shares; and a label is filled once at each place within a pixel it stands at (256
+// places each way) and then drawn from its kept coverage in its colours wherever it stands there.
+// Shared by every thread that draws; bounded in count and in bytes (labels 8,192, coverages
+// 32 MB).
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPoint>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <vector>
+
+#include "outside/charttoolkit/portrayal/GlyphOutlines.h"
 
 namespace sdk::vis::sdl {
 
 struct LabelOutline {
-    // Both with their curves as lines (CurvesAsLines): on a shifted painter they fill the pixels
-    // the curves fill, without splitting the curves again at each fill.
-    QPainterPath text;  // the glyphs, bold "DejaVu Sans", centred on (0, 0)
-    QPainterPath halo;  // the stroke round them (round caps and joins); empty without a halo
-    // The first fill of the two (FillLabel): the paint engine works a path's fill data out, into
-    // the path, as it first fills it, and a kept outline is filled by several threads at once.
-    std::shared_ptr<std::once_flag> firstFill;
+    // The glyphs of the text in bold "DejaVu Sans" (or the fonts the text engine falls back to),
+    // placed so that the outline of them all is centred on (0, 0); never null.
+    std::shared_ptr<const std::vector<PlacedGlyph>> glyphs;
+    QRectF text;                // the glyphs' bounds
+    std::optional<QRectF> halo;  // their halos' bounds; none without a halo
 };
 
 // The outline of `text` at `pixels` height (at least 1) with a halo of `haloWidth` pixels
@@ -37,7 +38,9 @@ struct LabelOutline {
 LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth);
 
 // Fills the label's halo (when `halo`) and then its text on the painter as it stands, the
-// label's centre at the painter's (0, 0).
+// label's centre at the painter's (0, 0): each glyph's halo, then each glyph. The pixels are
+// those of the text's whole outline and its halo filled there, but where the ink of two glyphs
+// overlaps: the whole outline, filled odd-even, leaves a hole there.
 void FillLabel(QPainter& painter, const LabelOutline& outline, const QColor& text, const std::optional<QColor>& halo);
 
 // How finely a label's place within a pixel is told apart: its coverage is filled at the

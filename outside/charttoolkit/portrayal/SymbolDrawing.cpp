@@ -46,7 +46,7 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
         painter.translate(at);
         FillLabel(painter, outline, colour, halo);
         painter.restore();
-        return painter.transform().mapRect(outline.text.boundingRect().translated(at));
+        return painter.transform().mapRect(outline.text.translated(at));
     }
     const QPointF device = painter.transform().map(at);
     // The pixel and the place within it, the last place rounding up to the next pixel's first.
@@ -65,7 +65,7 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
     painter.resetTransform();
     painter.drawImage(whole + coverage.offset, Coloured(coverage, colour.rgba(), halo ? halo->rgba() : 0u));
     painter.restore();
-    return outline.text.boundingRect().translated(device);
+    return outline.text.translated(device);
 }
 
 // The hatched band's paint: its light fill with the hatching over it, as one tile that repeats
@@ -214,8 +214,8 @@ SymbolExtent LabelExtent(const QTransform& transform, const QString& text, doubl
     if (text.isEmpty() || heightPx <= 0) return {};
     const auto [pixels, haloWidth] = LabelSizeOf(heightPx, halo);
     const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
-    const QRectF glyphs = outline.text.boundingRect().translated(at);
-    const QRectF around = halo ? outline.halo.boundingRect().translated(at) | glyphs : glyphs;
+    const QRectF glyphs = outline.text.translated(at);
+    const QRectF around = halo && outline.halo ? outline.halo->translated(at) | glyphs : glyphs;
     return {transform.mapRect(glyphs), transform.mapRect(around).adjusted(-2, -2, 2, 2)};
 }
 
