@@ -1,6 +1,8 @@
 #include "outside/chartengine/draw/DeviceShapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "outside/chartengine/store/PiracyCodes.h"
 
@@ -37,15 +39,57 @@ uint32_t incidentType(const ChartObject& object)
     return 0;
 }
 
+// Whether a ring's fill covers no pixel: a fill covers the pixels whose centres lie inside the
+// ring, and no pixel's centre lies within its extent (and a 64th of a pixel more, the fill's
+// fixed point) across or down. Such rings are the small areas of a cell seen far below its
+// compilation scale, between the pixels' centres.
+bool fillsNoPixel(std::span<const DevicePoint> ring)
+{
+    float x0 = ring.front().x, x1 = x0, y0 = ring.front().y, y1 = y0;
+    for (const DevicePoint& p : ring) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    constexpr float kFixed = 1.0f / 64;
+    const auto noCentre = [](float low, float high) { return std::floor(high + kFixed - 0.5f) < low - kFixed - 0.5f; };
+    return noCentre(x0, x1) || noCentre(y0, y1);
+}
+
 }  // namespace
 
 DeviceShapes::DeviceShapes(const DrawContext& ctx, Scene& scene) : ctx_(ctx), clip_(ctx, kClipMarginPixels), scene_(scene) {}
 
 void DeviceShapes::addRings(const ObjectGeometry& g)
 {
+    const size_t firstPart = scene_.partEnds.size();
+    const size_t firstPoint = scene_.points.size();
+    size_t empty = 0;  // rings on the view whose fill covers no pixel
     for (const GeoFace& face : g.faces)
-        for (const GeoChain& ring : face)
-            if (ring.size() >= 3 && clip_.ring(ring, scene_.points)) scene_.partEnds.push_back(uint32_t(scene_.points.size()));
+        for (const GeoChain& ring : face) {
+            const size_t from = scene_.points.size();
+            if (!(ring.size() >= 3 && clip_.ring(ring, scene_.points))) continue;
+            scene_.partEnds.push_back(uint32_t(scene_.points.size()));
+            empty += fillsNoPixel(std::span<const DevicePoint>(scene_.points).subspan(from));
+        }
+    // The rings whose fill covers no pixel are left out where that leaves none or at least two of
+    // the area's rings: its fill then takes the same way into the frame (an area of one ring is
+    // filled as a polygon, one of more as a path). The area stays without parts where none is
+    // left (its text is placed by its whole geometry).
+    const size_t rings = scene_.partEnds.size() - firstPart;
+    if (empty == 0 || rings - empty == 1) return;
+    ringsFillNothing_ = true;
+    size_t kept = firstPart, to = firstPoint;
+    for (size_t i = firstPart, from = firstPoint; i < firstPart + rings; from = scene_.partEnds[i++]) {
+        const std::span<const DevicePoint> points(scene_.points.data() + from, scene_.partEnds[i] - from);
+        if (fillsNoPixel(points)) continue;
+        std::copy(points.begin(), points.end(), scene_.points.begin() + ptrdiff_t(to));
+        to += points.size();
+        scene_.partEnds[kept++] = uint32_t(to);
+    }
+    scene_.points.resize(to);
+    scene_.partEnds.resize(kept);
 }
 
 void DeviceShapes::addLines(const ObjectGeometry& g)
@@ -93,6 +137,7 @@ DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, S
     ObjectGeometry& g = g_;
     if (!readGeometry(object.record().metrics, g) || g.kind == 0) return Result::Unreadable;
     item.firstPart = uint32_t(scene_.partEnds.size());
+    ringsFillNothing_ = false;
     item.firstValue = uint32_t(scene_.values.size());
     const bool lineLike = g.kind == kGeomArea || g.kind == kGeomLine;
     switch (style) {
@@ -137,7 +182,7 @@ DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, S
         const std::optional<QPointF> at = anchor(g, object.record().bounds);
         if (!at) return Result::OffScreen;
         item.anchor = {float(at->x()), float(at->y())};
-    } else if (item.partCount == 0) {
+    } else if (item.partCount == 0 && !ringsFillNothing_) {
         return Result::OffScreen;  // nothing of it within the view
     }
     return Result::Added;

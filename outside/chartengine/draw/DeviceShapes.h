@@ -20,7 +20,8 @@ public:
     enum class Result { Added, OffScreen, Unreadable };
     // The object's geometry for the style into the scene's pools, and its parts, values and
     // anchor into `item`. Nothing is added for an object wholly off the view or whose geometry
-    // cannot be read.
+    // cannot be read. An area's rings whose fill covers no pixel (no pixel's centre lies inside
+    // them) are left out; an area with no other ring on the view is added without parts.
     Result add(const ChartObject& object, Style style, SceneItem& item);
     // The geometry of the object last added, valid when `add` gave Added (otherwise it may be an
     // earlier object's). It is kept from object to object, so that its room is reused.
@@ -40,6 +41,7 @@ private:
     ViewClip clip_;
     Scene& scene_;
     ObjectGeometry g_;
+    bool ringsFillNothing_ = false;  // the object in hand had rings on the view that fill no pixel
 };
 
 }  // namespace ce

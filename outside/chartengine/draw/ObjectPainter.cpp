@@ -3,6 +3,7 @@
 #include "outside/chartengine/draw/PiracySymbols.h"
 #include "outside/chartengine/draw/glyphs/AliasedTexts.h"
 #include "outside/chartengine/draw/glyphs/SoundingFonts.h"
+#include "outside/chartengine/draw/raster/SquareCappedLine.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -392,16 +393,30 @@ const SmallOutline& ObjectPainter::dangerCircleFill()
     return outline;
 }
 
-bool ObjectPainter::fillDirectly(const SmallOutline& outline, QPointF at, const QBrush& fill)
+void ObjectPainter::knowSymbolClip()
 {
-    if (!directFill(fill)) return false;
     if (!symbolFrame_) symbolFrame_.emplace(*static_cast<QImage*>(painter_.device()));
     if (!symbolClipSet_) {
         symbolClip_.set(symbolRegion_, symbolFrame_->width, symbolFrame_->height);
         symbolBox_ = SmallOutline::boxOf(symbolRegion_, symbolFrame_->width, symbolFrame_->height);
         symbolClipSet_ = true;
     }
+}
+
+bool ObjectPainter::fillDirectly(const SmallOutline& outline, QPointF at, const QBrush& fill)
+{
+    if (!directFill(fill)) return false;
+    knowSymbolClip();
     return outline.fill(*symbolFrame_, symbolClip_, symbolBox_, at, fill.color().rgba());
+}
+
+void ObjectPainter::symbolLine(QPointF a, QPointF b, const QPen& pen)
+{
+    if (directFill(pen.brush()) && pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap && !pen.isCosmetic()) {
+        knowSymbolClip();
+        if (fillSquareCappedLine(*symbolFrame_, symbolClip_, symbolBox_, a, b, pen.widthF(), pen.color().rgba())) return;
+    }
+    painter_.drawLine(a, b);
 }
 
 void ObjectPainter::danger(QPointF at, const Presentation& p)
@@ -422,10 +437,11 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
             }
             painter_.fillPath(dangerCircle_, ring.brush());
         }
+        // The cross's lines go straight into the frame too, as the painter draws them.
         painter_.setPen(ring);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
-        painter_.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
+        symbolLine(at + QPointF(-4, -4), at + QPointF(4, 4), ring);
+        symbolLine(at + QPointF(-4, 4), at + QPointF(4, -4), ring);
         return;
     }
     painter_.setPen(pen(p.colour, 1));

@@ -124,6 +124,12 @@ private:
     // Fills the outline moved to the anchor in the brush straight into the frame, where the
     // painter would fill the same pixels; false where it is left to the painter.
     bool fillDirectly(const SmallOutline& outline, QPointF at, const QBrush& fill);
+    // The frame and clip symbols are filled straight into, worked out when first needed.
+    void knowSymbolClip();
+    // A symbol's straight line from a to b in the pen, the painter's pen already: straight into
+    // the frame where the painter would draw the same pixels (a solid pen with square ends wider
+    // than a pixel, raster/SquareCappedLine.h), else by the painter.
+    void symbolLine(QPointF a, QPointF b, const QPen& pen);
     void light(const SceneItem& item, QPointF at);
     void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
 
