@@ -35,7 +35,6 @@ using rec::kNoError;
 namespace {
 
 constexpr int16_t kAreaMark = 9999;
-constexpr size_t kMostLinePoints = 5000;
 constexpr int kLastLabelledZoomStep = 14;  // zoom step of 1:500 000
 constexpr double kLongestTrackLegNm = 10.0; // a longer leg is a gap in the recording
 constexpr double kLeastTrackNm = 0.1, kLeastLineNm = 0.01;
@@ -427,7 +426,7 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
             if (leg <= kLongestTrackLegNm) lengthNm += leg;
         }
         previous = p;
-        if (p.time > choices.trackRingLimit || size_t(points.size()) >= kMostLinePoints) continue;
+        if (p.time > choices.trackRingLimit) continue;
         if (partOfDay && p.time < choices.trackBounds.afterTime) continue;
         QPoint at;
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
@@ -479,8 +478,7 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
     double lengthNm = 0;
     const double limit = ScreenLimitPixels(program_.Frame().zoomStep, view->GetScale());
     rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
-    for (; s == kNoError && p.id == header.id && size_t(points.size()) < kMostLinePoints;
-         s = engine.ReadNext(objects::PointIndex, Bytes(p))) {
+    for (; s == kNoError && p.id == header.id; s = engine.ReadNext(objects::PointIndex, Bytes(p))) {
         if (counted == 0) area = p.alarmValue == kAreaMark;
         if (counted++ > 0) lengthNm += LegNm(previous, p);
         previous = p;

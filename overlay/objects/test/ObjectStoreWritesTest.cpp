@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <QPainter>
 
@@ -804,6 +805,68 @@ TEST_F(StoredObjectsAfterRestart, LinesOfOneHundredthOfAMileOrLessAreDeletedWhen
     ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2002, h), 0);
     EXPECT_EQ(h.count, 2);
     EXPECT_EQ(h.length, 0) << "0.012 NM is 0 tenths";
+}
+
+// A track or line of more points than the chart image has pixels across is drawn to its last
+// point and keeps its whole point count and length.
+TEST_F(StoredObjectsAfterRestart, LongTracksAndLinesAreDrawnAndMeasuredToTheirLastPoint)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    constexpr int kPoints = 5100;
+    constexpr double kStepNm = 0.01;
+    // Points kStepNm apart from far to the west up to `last`, placed from there westwards step by
+    // step; one transaction for them all.
+    auto storeIntoView = [&](int16_t kind, int32_t id, int16_t type, ce::GeoPoint last) {
+        ASSERT_EQ(db->Engine().Begin(), 0);
+        ce::GeoPoint at = last;
+        PointRecord p;
+        for (int n = kPoints; n >= 1; --n) {
+            p.id = id;
+            p.number = uint16_t(n);
+            p.lat = StoreLatitude(at);
+            p.lon = StoreLongitude(at);
+            p.time = 1'800'000'000u;
+            ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+            ce::GeoPoint next{};
+            ce::geo::DirPosComputation(at, next, -M_PI / 2, kStepNm);
+            at = next;
+        }
+        ASSERT_EQ(db->Engine().Commit(), 0);
+        IdRecord h = Header(kind, id, p.lat, p.lon);
+        h.type = type;
+        ASSERT_EQ(Add(h), 0);
+        db->AddToShownList(id);  // a track whose start lies off the view is drawn when shown
+    };
+    struct Case {
+        int16_t kind;
+        int32_t id;
+        int16_t type;
+        Colour colour;
+        double northNm;  // of the view's centre, where the object ends
+    };
+    const Case cases[] = {{objects::kKindLine, 2401, 3, ObjectColour(frame, 3), 0.0},
+                          {objects::kKindTrack, 1401, 2, frame.palette.PSTRK, 0.2}};
+    std::vector<QRect> lastLegs;
+    for (const Case& c : cases) {
+        ce::GeoPoint last{};
+        ce::geo::DirPosComputation(kCentre, last, 0.0, c.northNm);
+        storeIntoView(c.kind, c.id, c.type, last);
+        QPoint at;
+        ASSERT_TRUE(harness.view.GeoToScreen(last, at));
+        lastLegs.push_back(QRect(QPoint(at.x() - 8, at.y() - 6), QSize(1, 13)));  // across the last points
+    }
+    choices.trackButtonDown = true;
+    const QImage picture = PaintedStoredObjects();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.kind);
+        EXPECT_GT(PixelsOf(picture, lastLegs[i], c.colour), 0) << "the last leg is drawn";
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(c.kind, c.id, h), 0);
+        EXPECT_EQ(h.count, kPoints);
+        EXPECT_EQ(h.length, uint16_t(std::lround((kPoints - 1) * kStepNm * 10)));
+    }
 }
 
 // A header stored without its first position (an older store, a partner station) takes it from
