@@ -156,8 +156,9 @@ void MapManager::UnInit()
 bool MapManager::AddBase(const std::string& name)
 {
     const std::string working = WorkingName(name);
+    // A database open already is not opened again: the caller hears that nothing was added.
     for (const TMapGeoDatabase& db : databases_)
-        if (db.name == working) return true;
+        if (db.name == working) return false;
     log("AddBase", name.empty() ? std::string("Adding database (default)") : "Adding database (" + name + ")", 1);
     std::shared_ptr<ce::Database> database;
     try {
