@@ -472,8 +472,11 @@ HRESULT MapManager::RefreshDatabase(const std::string& name)
     if (it == databases_.end()) return kInvalidArgument;
     std::shared_ptr<ce::Database> reopened;
     if (ce::EngineInstall().open(name, reopened) >= 0 && reopened) {
+        // The reopened database is seen with its manual updates, as the one it replaces was.
+        std::shared_ptr<ce::IManualUpdate> layer = AttachManualUpdates(name, reopened);
         std::lock_guard guard(databasesLock_);
         it->database = reopened;
+        it->manualUpdate = std::move(layer);
         if (it->updateCache) it->updateCache->Invalidate();  // filled again from the reopened one
     }
     for (MapView* view : views_) {

@@ -148,6 +148,11 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_EQ(manager.RefreshDatabase("(S57-none)"), korvan::win::E_INVALIDARG);
     EXPECT_EQ(manager.RefreshDatabase("(S57-KV)"), korvan::win::S_OK);
     EXPECT_EQ(view.DatabaseNames(), std::vector<std::string>{"(S57-KV)"});
+    // The refreshed database keeps its manual-update layer: the mariner's updates stay drawn.
+    const std::shared_ptr<ce::Database> refreshed = manager.GetBaseInterfaces("(S57-KV)");
+    ASSERT_TRUE(refreshed);
+    ASSERT_TRUE(refreshed->manualUpdate());
+    EXPECT_EQ(refreshed->manualUpdate()->database(), refreshed);
 
     EXPECT_FALSE(manager.RemoveView(chartview::kOverviewView));
     EXPECT_TRUE(manager.RemoveView(chartview::kMainView));
