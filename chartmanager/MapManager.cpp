@@ -156,8 +156,9 @@ void MapManager::UnInit()
 bool MapManager::AddBase(const std::string& name)
 {
     const std::string working = WorkingName(name);
+    // A database open already is not opened again: the caller hears that nothing was added.
     for (const TMapGeoDatabase& db : databases_)
-        if (db.name == working) return true;
+        if (db.name == working) return false;
     log("AddBase", name.empty() ? std::string("Adding database (default)") : "Adding database (" + name + ")", 1);
     std::shared_ptr<ce::Database> database;
     try {
@@ -471,8 +472,11 @@ HRESULT MapManager::RefreshDatabase(const std::string& name)
     if (it == databases_.end()) return kInvalidArgument;
     std::shared_ptr<ce::Database> reopened;
     if (ce::EngineInstall().open(name, reopened) >= 0 && reopened) {
+        // The reopened database is seen with its manual updates, as the one it replaces was.
+        std::shared_ptr<ce::IManualUpdate> layer = AttachManualUpdates(name, reopened);
         std::lock_guard guard(databasesLock_);
         it->database = reopened;
+        it->manualUpdate = std::move(layer);
         if (it->updateCache) it->updateCache->Invalidate();  // filled again from the reopened one
     }
     for (MapView* view : views_) {

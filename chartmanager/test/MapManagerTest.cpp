@@ -79,6 +79,10 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_EQ(lines.back(), "<MapManager::Init> Completed successfully");
     ASSERT_TRUE(manager.AddBase("(S57-KV)"));
     EXPECT_TRUE(manager.HasDatabase("(S57-KV)"));
+    // Opened a second time: nothing is added, and nothing is logged.
+    const size_t linesBefore = lines.size();
+    EXPECT_FALSE(manager.AddBase("(S57-KV)"));
+    EXPECT_EQ(lines.size(), linesBefore);
     // The database comes with its manual-update layer, whose database face is the one in use.
     const std::shared_ptr<ce::Database> opened = manager.GetBaseInterfaces("(S57-KV)");
     ASSERT_TRUE(opened);
@@ -144,6 +148,11 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_EQ(manager.RefreshDatabase("(S57-none)"), korvan::win::E_INVALIDARG);
     EXPECT_EQ(manager.RefreshDatabase("(S57-KV)"), korvan::win::S_OK);
     EXPECT_EQ(view.DatabaseNames(), std::vector<std::string>{"(S57-KV)"});
+    // The refreshed database keeps its manual-update layer: the mariner's updates stay drawn.
+    const std::shared_ptr<ce::Database> refreshed = manager.GetBaseInterfaces("(S57-KV)");
+    ASSERT_TRUE(refreshed);
+    ASSERT_TRUE(refreshed->manualUpdate());
+    EXPECT_EQ(refreshed->manualUpdate()->database(), refreshed);
 
     EXPECT_FALSE(manager.RemoveView(chartview::kOverviewView));
     EXPECT_TRUE(manager.RemoveView(chartview::kMainView));

@@ -131,7 +131,8 @@ void RouteControllerOfWindow::PollAcrManager()
     // A pass with a full redraw still to serve leaves the totals to the next one.
     if (!m.InUse() || loop::MainLoop.shared.OverlayRepaintWanted) return;
     const routemonitor::RouteMonitor& monitor = form_.RouteMonitoringWork().Monitor();
-    const bool selected = form_.RouteMonitoringWork().PrimaryRouteActive();
+    // A route change not yet taken up by route monitoring hands no route until it is.
+    const bool selected = form_.RouteMonitoringWork().PrimaryRouteActive() && loop::MainLoop.requests.routeMonitoringStart == 0;
     const double sog = form_.MainLoopWork().ownShip.State().speedKnots;
     const navtools::MonitoredRouteInputs in{.route = selected ? &core::PrimaryRoute : nullptr,
                                             .monitoringOn = monitor.State().RouteMonitoringOn,

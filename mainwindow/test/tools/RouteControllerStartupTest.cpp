@@ -226,11 +226,20 @@ TEST_F(RouteControllerStartup, TheDistanceToGoRunsOverTheWheelOverDistanceToTheT
     state.ToWaypoint = 1;
     state.WheelOverPassed = false;
     loop::MainLoop.shared.OverlayRepaintWanted = false;
+    loop::MainLoop.requests.routeMonitoringStart = 0;  // the route loaded at start-up is taken up
     controller->PollAcrManager();
     double legsAfter = 0.0;
     for (int k = 1; k + 1 < route.count; ++k) legsAfter += route.waypoints[k].turnArc + route.waypoints[k].legStraight;
     const double toLine = form->RouteMonitoringWork().Monitor().Outputs().DtgNm;
     EXPECT_NEAR(controller->Manager().RouteProgress().remainingNm, toLine + 0.3 + legsAfter, 1e-6);
+
+    // A route change still waiting for route monitoring: no route and no totals until it is taken up.
+    loop::MainLoop.requests.routeMonitoringStart = 1;
+    controller->PollAcrManager();
+    loop::MainLoop.requests.routeMonitoringStart = 0;
+    EXPECT_FALSE(controller->Manager().RouteProgress().routePresent);
+    EXPECT_EQ(controller->Manager().RouteProgress().totalNm, 0.0);
+    EXPECT_EQ(controller->Manager().RouteProgress().remainingNm, 0.0);
     state.RouteMonitoringOn = false;
     core::StartRoutesAnew();
 }
