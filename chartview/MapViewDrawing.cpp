@@ -47,7 +47,9 @@ constexpr int kOwnShipDiamondStep = 20, kOwnShipDiamondBase = 12;  // pixels per
 constexpr int32_t kRedrawNever = 3;
 constexpr int32_t kRedrawOffOwnShip = 2;
 constexpr int32_t kRedrawAlways = 1;
-constexpr int kDrawThreadNiceness = 19;  // the lowest priority there is for a thread
+// The lowest of the ordinary thread priorities, below the window thread, not the idle class:
+// the chart must still be drawn on a busy machine.
+constexpr int kDrawThreadNiceness = 10;
 constexpr int kStopWaitMs = 5000;        // how long a stop waits before it says so
 
 // The properties each drawing adds to the view's table.
@@ -244,7 +246,6 @@ bool MapView::StartBackgroundDrawing()
     publish();
     drawThreadEnded_ = false;
     drawThread = std::jthread([this](std::stop_token stop) {
-        // The lowest priority: the window and the checks go first.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDrawThreadNiceness);
         BK_Execute(stop);
         drawThreadEnded_ = true;
