@@ -11,6 +11,7 @@
 #include "chartmanager/Mapupdatelistcache.h"
 #include "chartmanager/PaletteFile.h"
 #include "chartsupport/ChartDatabaseNames.h"
+#include "chartsupport/ChartSupportHelpers.h"
 #include "chartsupport/DataSetInfo.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -22,7 +23,6 @@
 #include "outside/chartengine/tide/TidalCalculator.h"
 #include "platform/win/Com.h"
 #include "platform/win/Paths.h"
-#include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartmanager {
@@ -33,18 +33,6 @@ namespace {
 
 constexpr int32_t kOptionBackgroundDrawing = 11, kOptionDangerWorker = 7;
 constexpr HRESULT kInvalidArgument = korvan::win::E_INVALIDARG;
-
-std::string hklmString(const char* key, const char* value)
-{
-    using namespace korvan::win;
-    HKEY h{};
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, key, KEY_READ, &h) != ERROR_SUCCESS) return {};
-    RegValue v;
-    std::string out;
-    if (RegQueryValueEx(h, value, &v) == ERROR_SUCCESS) out = v.text;
-    RegCloseKey(h);
-    return out;
-}
 
 struct FontDescription {
     const char* face;
@@ -97,7 +85,7 @@ void MapManager::log(const char* where, const std::string& text, int32_t value) 
 int32_t MapManager::ReadEngineRegistry()
 {
     try {
-        if (hklmString(ce::kEngineEnumKey, "KeyPath").empty() || hklmString(ce::kEngineEnumKey, "SystemID").empty()) return 1;
+        if (chartsupport::ReadHklmString(ce::kEngineEnumKey, "KeyPath").empty() || chartsupport::ReadHklmString(ce::kEngineEnumKey, "SystemID").empty()) return 1;
         const ce::EngineInstall install;
         int32_t count = 0, index = -1;
         const bool some = install.count(count) >= 0 && count > 0;

@@ -858,6 +858,7 @@ private:
     std::jthread drawThread;
     std::atomic<bool> drawInProgress{false};
     std::atomic<bool> drawThreadCrashed{false};
+    std::atomic<bool> drawThreadEnded_{true};  // the draw thread's body has returned
     std::atomic<bool> bgDrawStopped{true};
     std::atomic<uint64_t> committed_{0};
     std::atomic<uint64_t> shifted_{0};

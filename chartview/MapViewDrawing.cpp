@@ -2,11 +2,16 @@
 // shown scene into the window.
 #include <QPainter>
 #include <QPainterPath>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <numbers>
 #include <optional>
+#include <thread>
 
 #include "chartsupport/ChartSupportHelpers.h"
 #include "chartview/AioLayers.h"
@@ -42,6 +47,10 @@ constexpr int kOwnShipDiamondStep = 20, kOwnShipDiamondBase = 12;  // pixels per
 constexpr int32_t kRedrawNever = 3;
 constexpr int32_t kRedrawOffOwnShip = 2;
 constexpr int32_t kRedrawAlways = 1;
+// The lowest of the ordinary thread priorities, below the window thread, not the idle class:
+// the chart must still be drawn on a busy machine.
+constexpr int kDrawThreadNiceness = 10;
+constexpr int kStopWaitMs = 5000;        // how long a stop waits before it says so
 
 // The properties each drawing adds to the view's table.
 enum DrawProperty : int32_t {
@@ -235,7 +244,12 @@ bool MapView::StartBackgroundDrawing()
     readyEvent = std::make_unique<korvan::win::Event>("ready", true, false);
     bgDrawStopped = false;
     publish();
-    drawThread = std::jthread([this](std::stop_token stop) { BK_Execute(stop); });
+    drawThreadEnded_ = false;
+    drawThread = std::jthread([this](std::stop_token stop) {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDrawThreadNiceness);
+        BK_Execute(stop);
+        drawThreadEnded_ = true;
+    });
     return true;
 }
 
@@ -246,7 +260,12 @@ bool MapView::StopBackgroundDrawing()
     bgDrawStopped = true;
     readyEvent->Set();
     redrawEvent->Set();
-    // A drawing in flight ends at its next object: the query filter answers "stop".
+    // A drawing in flight ends at its next object: the query filter answers "stop". The view
+    // and its events outlive the thread, so a drawing that has not ended in time is waited
+    // for, with a word in the log.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopWaitMs);
+    while (!drawThreadEnded_ && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!drawThreadEnded_) trace("StopBackgroundDrawing", "the draw thread still runs after 5000 ms; waiting for it to end");
     drawThread.join();
     redrawEvent.reset();
     readyEvent.reset();
@@ -337,7 +356,8 @@ void MapView::BK_Execute(std::stop_token stop)
             std::lock_guard g(sceneLock);
             scene2 = std::move(scene);
         } catch (const std::exception& e) {
-            trace("BK_Execute", std::string("CRASHED!! ") + e.what());
+            trace("BK_Execute", "CRASHED!!");
+            trace("BK_Execute", std::string("exception: ") + e.what());
             drawThreadCrashed = true;
             last.reset();
             continue;
