@@ -344,9 +344,11 @@ TEST_F(RouteTransferWindowTest, HeartbeatsArmTheTimeOutAndReportFaults) {
     EXPECT_NE(RecvStatus(), "Input disconnected") << "the next attempt 10 s after the input dropped";
 }
 
-TEST_F(RouteTransferWindowTest, TheInputOpensOnTheTickAfterTheConfigurationLoaded) {
+TEST_F(RouteTransferWindowTest, TheInputOpensOnTheSecondTickAfterTheConfigurationLoaded) {
     Start();
     EXPECT_EQ(RecvStatus(), "Config Loaded");
+    dlg->TimerRecvBin1SecTimer();
+    EXPECT_EQ(RecvStatus(), "Config Loaded") << "the first configured tick only counts down";
     dlg->TimerRecvBin1SecTimer();
     EXPECT_NE(RecvStatus(), "Config Loaded") << "the first attempt on the second configured tick";
 }

@@ -1,5 +1,8 @@
 #include "targets/radar/RadarThread.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/win/Trace.h"
@@ -13,6 +16,7 @@ constexpr int32_t kCodeConnected = 0, kCodeLost = 1, kCodeStepFailed = 5, kCodeN
 constexpr int16_t kStepSourceCheck = 11;
 constexpr int16_t kStepModuleOpen = 9;    // RmEndModule on the way out from here
 constexpr int16_t kStepNetworkOpen = 4;   // NcEndNavnetCommon from here
+constexpr int kHighestPriority = -20;     // the link runs before every other thread of the program
 
 }  // namespace
 
@@ -70,6 +74,10 @@ void RadarThread::Report(int32_t code, int32_t stage, int32_t error)
 
 void RadarThread::Execute(std::stop_token stop)
 {
+    // Raising a thread's priority needs the right to do so; without it the link runs at the
+    // program's own priority.
+    if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHighestPriority) != 0)
+        win::Trace("RadarThread::Execute", "runs at normal priority: the highest is not allowed");
     address_ = sorna::ChooseLocalAddress(ownAddressText_, addresses_);
     while (!terminate_ && !stop.stop_requested()) {
         if (startRequest_) StartUp();

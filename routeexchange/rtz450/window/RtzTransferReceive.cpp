@@ -56,11 +56,10 @@ void TRTZTransferDlg::TimerRecvBin1SecTimer() {
             SetRecvStatus("Error MCE-200", true);
         } catch (const std::exception& e) {
             SetRecvStatus("Error MCE-201: " + win::ExceptionClassName(e), true);
-            return;
         }
-        // Until the configuration loads there is nothing to open; the tick that loads it
-        // already counts down to the first opening.
-        if (!ReceiverConfigured) return;
+        // The tick that tries the configuration does nothing more: the countdown to the first
+        // opening starts on the next one.
+        return;
     }
     if (!InputOpen) {
         if (InputOpenCountdown < 0)
