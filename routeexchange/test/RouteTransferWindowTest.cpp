@@ -434,9 +434,9 @@ TEST_F(RouteTransferWindowTest, LoggedTextsAppearOnTheLogPageAtOnce) {
     EXPECT_NE(test::readFile(dlg->LogFileName).find(" kept\r\n"), std::string::npos);
 }
 
-TEST_F(RouteTransferWindowTest, APersistingConfigurationErrorIsLoggedOnceUntilItChanges) {
-    // Retried every second (the receive side five times a second): one line per error, not per
-    // retry, so a station left unconfigured does not bury the route events of the log.
+TEST_F(RouteTransferWindowTest, APersistingConfigurationErrorIsLoggedOnEverySendRetry) {
+    // Retried every second (the receive side five times a second): the send side logs each
+    // retry, the receive side one line per error.
     auto count = [&](const std::string& text) {
         const std::string log = test::readFile(dlg->LogFileName);
         size_t n = 0;
@@ -449,12 +449,12 @@ TEST_F(RouteTransferWindowTest, APersistingConfigurationErrorIsLoggedOnceUntilIt
         dlg->TimerRecvBin1SecTimer();
     }
     EXPECT_EQ(SendStatus(), "Error MCET-205: Missing multicast_port value");
-    EXPECT_EQ(count("Error MCET-205: Missing multicast_port value"), 1u);
+    EXPECT_EQ(count("Error MCET-205: Missing multicast_port value"), 5u);
     EXPECT_EQ(count("Error MCER-205: Missing multicast_port value"), 1u);
     home.write("Network.ini", "[Network]\nsystem_function_id=EI0002\niec_ip=127.0.0.1\n[RTZ]\nmulticast_port=7\n");
     dlg->TimerSendBin1SecTimer();
     dlg->TimerSendBin1SecTimer();
-    EXPECT_EQ(count("Error MCET-206: Illegal multicast_port value '7'"), 1u);
+    EXPECT_EQ(count("Error MCET-206: Illegal multicast_port value '7'"), 2u);
     EXPECT_FALSE(dlg->SenderConfigured);
 }
 

@@ -178,13 +178,10 @@ void TRTZTransferDlg::TimerSendBin1SecTimer() {
             if (g_rtz_sender->LoadConfig(win::ProgramPath("Network.ini"))) {
                 SetSendStatus("Ready", false);
                 SenderConfigured = true;
-                lastSendConfigError_.clear();
             } else {
-                std::string error = g_rtz_sender->TakeLastError();
-                if (error.empty()) error = "Error MCE-299";
-                // Shown every second, logged once until it changes.
-                SetSendStatus(error, error != lastSendConfigError_);
-                lastSendConfigError_ = error;
+                // Shown and logged on every tick until the configuration loads.
+                const std::string error = g_rtz_sender->TakeLastError();
+                SetSendStatus(error.empty() ? "Error MCE-299" : error, true);
             }
             TimerSendBin->setInterval(g_rtz_sender->GetBlockInterval());
         } catch (const std::bad_alloc&) {

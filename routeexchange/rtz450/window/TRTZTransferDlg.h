@@ -262,7 +262,6 @@ private:
     std::unique_ptr<win::BusWindow> busWindow_;
     GridRows recvRows_;
     GridRows sentRows_;
-    std::string lastSendConfigError_;
     std::string lastRecvConfigError_;
 };
 
