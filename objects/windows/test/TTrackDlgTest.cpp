@@ -4,10 +4,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "objects/test/StoreFixture.h"
 #include "objects/windows/TTrackDlg.h"
+#include "tests/NightColours.h"
 
 namespace korvan::objects::test {
 namespace {
@@ -144,6 +146,21 @@ TEST_F(TTrackDlgTest, SoundingsOptionTurnsTheConversionIntoTheExport) {
     dlg->btnExecute->click();
     EXPECT_TRUE(std::filesystem::exists(main.soundingsFile));
     dlg->hide();
+}
+
+// The colour panels and the chosen colour show the colour scheme's samples, also after a change.
+TEST_F(TTrackDlgTest, ColourPanelsShowTheSchemesSamples) {
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    const core::SampleColours& s = core::CurrentColours().samples;
+    const std::pair<vcl::Panel*, core::ColorRef> panels[] = {{dlg->pnRed, s.red},         {dlg->pnBlue, s.blue},
+                                                             {dlg->pnGreen, s.green},     {dlg->pnYellow, s.yellow},
+                                                             {dlg->pnMagenta, s.magenta}, {dlg->pnBlack, s.black}};
+    for (const auto& [panel, sample] : panels) EXPECT_EQ(panel->Color(), core::ToQColor(sample)) << panel->objectName().toStdString();
+    dlg->pnRed->Click();
+    EXPECT_EQ(dlg->pnColor->Color(), core::ToQColor(s.red));
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresInt1, core::SourceColours{});
+    EXPECT_EQ(dlg->pnColor->Color(), core::ToQColor(core::CurrentColours().samples.red)) << "the chosen colour by day";
+    EXPECT_EQ(dlg->pnYellow->Color(), core::ToQColor(core::CurrentColours().samples.yellow));
 }
 
 }  // namespace
