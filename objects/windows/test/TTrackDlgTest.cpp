@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -150,7 +152,11 @@ TEST_F(TTrackDlgTest, SoundingsOptionTurnsTheConversionIntoTheExport) {
 
 // The colour panels and the chosen colour show the colour scheme's samples, also after a change.
 TEST_F(TTrackDlgTest, ColourPanelsShowTheSchemesSamples) {
+    core::SettingsBlock.pres_mode = 1;  // the panels are shown in INT 1
+    dlg->show();
     core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    const char* keep = std::getenv("KORVAN_KEEP_PNG");
+    if (keep != nullptr) dlg->grab().save(QString(keep) + "/TrackDlg-night.png");
     const core::SampleColours& s = core::CurrentColours().samples;
     const std::pair<vcl::Panel*, core::ColorRef> panels[] = {{dlg->pnRed, s.red},         {dlg->pnBlue, s.blue},
                                                              {dlg->pnGreen, s.green},     {dlg->pnYellow, s.yellow},
@@ -161,6 +167,8 @@ TEST_F(TTrackDlgTest, ColourPanelsShowTheSchemesSamples) {
     core::ApplyColourScheme(core::kSchemeDay, core::kPresInt1, core::SourceColours{});
     EXPECT_EQ(dlg->pnColor->Color(), core::ToQColor(core::CurrentColours().samples.red)) << "the chosen colour by day";
     EXPECT_EQ(dlg->pnYellow->Color(), core::ToQColor(core::CurrentColours().samples.yellow));
+    if (keep != nullptr) dlg->grab().save(QString(keep) + "/TrackDlg-day.png");
+    dlg->hide();
 }
 
 }  // namespace
