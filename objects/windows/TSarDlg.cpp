@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/colours/ColourScheme.h"
 #include "core/frame/FrameDecorator.h"
 #include "platform/vcl/DialogButtonKeys.h"
 #include "platform/vcl/FormFont.h"
@@ -34,16 +35,17 @@ constexpr int kLabelLeft = 8, kLabelWidth = 120, kLabelGap = 4;
 const char* const kTypes[] = {"Sector", "Extended square", "Parallell", "QRS"};
 const char* const kStarts[] = {"Own position", "Chart centre"};
 
+// The colour panels (red, blue, green, yellow, magenta, black), each showing the colour scheme's
+// sample of its colour.
 struct ColourPanel {
     vcl::Panel* TSarDlg::*panel;
     const char* name;
-    QColor colour;
+    core::ColorRef core::SampleColours::*sample;
 };
-// The form's colours: red, blue, green, the VCL colour 45311 (0x00B0FF, amber), fuchsia, black.
 const ColourPanel kColourPanels[] = {
-    {&TSarDlg::pRed, "pRed", QColor(255, 0, 0)},       {&TSarDlg::pBlue, "pBlue", QColor(0, 0, 255)},
-    {&TSarDlg::pGreen, "pGreen", QColor(0, 128, 0)},   {&TSarDlg::pYellow, "pYellow", QColor(255, 176, 0)},
-    {&TSarDlg::pMagenta, "pMagenta", QColor(255, 0, 255)}, {&TSarDlg::pBlack, "pBlack", QColor(0, 0, 0)},
+    {&TSarDlg::pRed, "pRed", &core::SampleColours::red},         {&TSarDlg::pBlue, "pBlue", &core::SampleColours::blue},
+    {&TSarDlg::pGreen, "pGreen", &core::SampleColours::green},   {&TSarDlg::pYellow, "pYellow", &core::SampleColours::yellow},
+    {&TSarDlg::pMagenta, "pMagenta", &core::SampleColours::magenta}, {&TSarDlg::pBlack, "pBlack", &core::SampleColours::black},
 };
 
 vcl::UpDown* NewUpDown(QWidget* parent, const char* name, int x, int y, int min, int max, int increment, bool wrap)
@@ -106,10 +108,11 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
 
     for (size_t i = 0; i < std::size(kColourPanels); ++i) {
         vcl::Panel* p = Place(new vcl::Panel(this), kColourPanels[i].name, 8 + int(i) * 24, 262, 20, 20);
-        p->SetColor(kColourPanels[i].colour);
         p->setCursor(Qt::PointingHandCursor);
         this->*kColourPanels[i].panel = p;
     }
+    SampleColours(core::CurrentColours());
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& c) { SampleColours(c); });
     pCol = Place(new vcl::Panel(this), "pCol", 8, 284, 140, 5);
     btnLine = Place(new QPushButton("Line", this), "btnLine", 156, 258, 62, 26);
     btnRoute = Place(new QPushButton("Route", this), "btnRoute", 222, 258, 62, 26);
@@ -300,6 +303,13 @@ void TSarDlg::btnCancelClick()
 {
     hide();
     main_.FinishRouteEditing();
+}
+
+TSarDlg::~TSarDlg() { core::RemoveColourSchemeListener(colourListener_); }
+
+void TSarDlg::SampleColours(const core::DerivedColours& colours)
+{
+    for (const ColourPanel& c : kColourPanels) (this->*c.panel)->SetColor(core::ToQColor(colours.samples.*c.sample));
 }
 
 void TSarDlg::ColourPanelClick(int colour)

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/colours/ColourScheme.h"
 #include "objects/sar/SarPattern.h"
 #include "objects/windows/SarWindowNeeds.h"
 #include "platform/vcl/Panel.h"
@@ -37,6 +38,7 @@ struct QrsGrid {
 class TSarDlg : public QWidget {
 public:
     explicit TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent = nullptr);
+    ~TSarDlg() override;
 
     SarSettings Settings() const;
     // Stores the pattern of the current controls as a line or a route (the window's
@@ -113,10 +115,13 @@ private:
     // Reads a typed number ("." and "," both decimal marks); false when it is no number.
     bool TypedNumber(QLineEdit* edit, const char* unit, double& number) const;
     void QrsDistance();
+    // The colour panels in the colour scheme's samples (also at each change).
+    void SampleColours(const core::DerivedColours& colours);
     // QRS box `number` (1..4) clicked.
     void ckQrsClick(int number);
 
     MainWindowForSarWindow& main_;
+    int colourListener_ = 0;
 };
 
 }  // namespace korvan::objects

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/colours/ColourScheme.h"
 #include "core/frame/FrameDecorator.h"
 #include "core/settings/SettingsBlock.h"
 #include "objects/TDbObj.h"
@@ -30,21 +31,24 @@ const QStringList kMarkIntervals{"6 min", "10 min", "15 min", "30 min", "1 hr", 
 const QStringList kPeriods{" last hour", " 12 hours", " today", " 1 day", " 2 days", " 3 days",
                            " 1 week",    " 2 weeks",  " 1 month", " 3 months", " all"};
 
+// The colour panels, each showing the colour scheme's sample of its colour.
 struct ColourPanel {
     vcl::Panel* TTrackDlg::*panel;
     const char* name;
-    QColor colour;
+    core::ColorRef core::SampleColours::*sample;
     uint8_t code;
     void (TTrackDlg::*click)();
 };
 const ColourPanel kColourPanels[] = {
-    {&TTrackDlg::pnRed, "pnRed", Qt::red, kTrackRed, &TTrackDlg::pnRedClick},
-    {&TTrackDlg::pnBlue, "pnBlue", Qt::blue, kTrackBlue, &TTrackDlg::pnBlueClick},
-    {&TTrackDlg::pnGreen, "pnGreen", Qt::green, kTrackGreen, &TTrackDlg::pnGreenClick},
-    {&TTrackDlg::pnYellow, "pnYellow", Qt::yellow, kTrackYellow, &TTrackDlg::pnYellowClick},
-    {&TTrackDlg::pnMagenta, "pnMagenta", Qt::magenta, kTrackMagenta, &TTrackDlg::pnMagentaClick},
-    {&TTrackDlg::pnBlack, "pnBlack", Qt::black, kTrackBlack, &TTrackDlg::pnBlackClick},
+    {&TTrackDlg::pnRed, "pnRed", &core::SampleColours::red, kTrackRed, &TTrackDlg::pnRedClick},
+    {&TTrackDlg::pnBlue, "pnBlue", &core::SampleColours::blue, kTrackBlue, &TTrackDlg::pnBlueClick},
+    {&TTrackDlg::pnGreen, "pnGreen", &core::SampleColours::green, kTrackGreen, &TTrackDlg::pnGreenClick},
+    {&TTrackDlg::pnYellow, "pnYellow", &core::SampleColours::yellow, kTrackYellow, &TTrackDlg::pnYellowClick},
+    {&TTrackDlg::pnMagenta, "pnMagenta", &core::SampleColours::magenta, kTrackMagenta, &TTrackDlg::pnMagentaClick},
+    {&TTrackDlg::pnBlack, "pnBlack", &core::SampleColours::black, kTrackBlack, &TTrackDlg::pnBlackClick},
 };
+
+QColor SampleOf(const ColourPanel& c) { return core::ToQColor(core::CurrentColours().samples.*c.sample); }
 
 QToolButton* Tool(QWidget* parent, const QString& text, const QString& hint) { return NewToolButton(parent, text, hint); }
 
@@ -108,10 +112,11 @@ TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidge
     for (size_t i = 0; i < std::size(kColourPanels); ++i) {
         const ColourPanel& c = kColourPanels[i];
         vcl::Panel* p = Place(new vcl::Panel(gbPrimary), c.name, 50 + int(i) * 19, 260, 16, 16);
-        p->SetColor(c.colour);
         p->setCursor(Qt::PointingHandCursor);
         this->*c.panel = p;
     }
+    SampleColours();
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) { SampleColours(); });
 
     gbSecondary = Place(new QGroupBox("Secondary", this), "gbSecondary", 5, 298, 215, 76);
     txShow2 = Place(new QLabel("Show:", gbSecondary), "txShow2", 8, 20, 40, 18);
@@ -369,10 +374,19 @@ void TTrackDlg::pnYellowClick() { ColourPanelClick(kTrackYellow); }
 void TTrackDlg::pnMagentaClick() { ColourPanelClick(kTrackMagenta); }
 void TTrackDlg::pnBlackClick() { ColourPanelClick(kTrackBlack); }
 
+TTrackDlg::~TTrackDlg() { core::RemoveColourSchemeListener(colourListener_); }
+
 void TTrackDlg::ColourPanelClick(uint8_t code) {
     trackColourCode_ = code;
     for (const ColourPanel& c : kColourPanels)
-        if (c.code == code) pnColor->SetColor(c.colour);
+        if (c.code == code) pnColor->SetColor(SampleOf(c));
+}
+
+void TTrackDlg::SampleColours() {
+    for (const ColourPanel& c : kColourPanels) {
+        (this->*c.panel)->SetColor(SampleOf(c));
+        if (c.code == trackColourCode_) pnColor->SetColor(SampleOf(c));
+    }
 }
 
 void TTrackDlg::btnCutClick() {

@@ -33,6 +33,7 @@ enum TrackColourCode : uint8_t { kTrackBlack = 1, kTrackBlue = 2, kTrackGreen = 
 class TTrackDlg : public QWidget {
 public:
     TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidget* parent = nullptr);
+    ~TTrackDlg() override;
 
     // The colour code the next clicked track gets; black at every start.
     uint8_t TrackColourCodeValue() const { return trackColourCode_; }
@@ -126,6 +127,8 @@ protected:
 private:
     void BindEvents();
     void EnableSpan(bool fixed);
+    // The colour panels and the chosen colour in the colour scheme's samples (also at each change).
+    void SampleColours();
     void ShowDeviation();
 
     TDbObj& store_;
@@ -134,6 +137,7 @@ private:
     QDateTime LastKeyTime;
     bool loading_ = false;
     bool typing_ = false;  // a typed deviation moves the up-down
+    int colourListener_ = 0;
 };
 
 }  // namespace korvan::objects

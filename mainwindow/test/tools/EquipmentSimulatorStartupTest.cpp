@@ -207,10 +207,12 @@ TEST_F(EquipmentSimulatorStartup, SchottelKindGetsTheMonitoredRouteAndPfec)
     Start('9', "[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                    (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n");
     EXPECT_EQ(controller->Manager().Kind(), navtools::RouteControllerKind::Schottel);
-    // Own ship on the first leg of the demo route.
+    // Own ship on the first leg of the demo route: the route and the route's length have come
+    // (each may come in a later output cycle than the other).
     ASSERT_TRUE(Run([&] {
         const std::string log = SimulatorLog();
-        return log.find(" acr $EIWPL,") != std::string::npos && log.find(",N,A*") != std::string::npos;
+        return log.find(" acr $EIWPL,") != std::string::npos && log.find(" acr $PFEC,") != std::string::npos &&
+               log.find(",N,A*") != std::string::npos;
     }, 45.0666667, 10.0)) << SimulatorLog();
     const std::string log = SimulatorLog();
     EXPECT_NE(log.find(" acr $EIWPL,4500.000,N,01000.000,E,1*"), std::string::npos) << log;

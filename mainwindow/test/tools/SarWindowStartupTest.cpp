@@ -113,12 +113,13 @@ TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
     EXPECT_GT(grey, 0) << "the pattern's first leg is previewed";
     KeepPicture(*dlg, "SarDlgStarted-day.png");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-day.png");
-    SetWindowScheme(core::kSchemeNight);
-        QApplication::processEvents();
+    // At night as the officer switches it: the window colours from the chart's night palette.
+    ASSERT_TRUE(ChooseScheme(*form, *harness, core::kSchemeNight));
+    QApplication::processEvents();
     form->PaintOverlay(false);
     KeepPicture(*dlg, "SarDlgStarted-night.png");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-night.png");
-    SetWindowScheme(core::kSchemeDay);
+    ASSERT_TRUE(ChooseScheme(*form, *harness, core::kSchemeDay));
 
     dlg->btnRoute->click();
     EXPECT_FALSE(dlg->isVisible());

@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/colours/ColourScheme.h"
 #include "objects/windows/TSarDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
+#include "tests/NightColours.h"
 
 namespace korvan::objects::test {
 namespace {
@@ -197,6 +199,25 @@ TEST_F(TSarDlgTest, PreviewDrawsThePatternAndGrabs)
         dlg.show();
         dlg.grab().save(QString(keep) + "/SarDlg.png");
     }
+}
+
+// The six colour panels show the colour scheme's samples, and follow the scheme when it changes.
+TEST_F(TSarDlgTest, ColourPanelsShowTheSchemesSamples)
+{
+    const auto samplesShown = [this] {
+        const core::SampleColours& s = core::CurrentColours().samples;
+        const std::pair<vcl::Panel*, core::ColorRef> panels[] = {{dlg.pRed, s.red},         {dlg.pBlue, s.blue},
+                                                                 {dlg.pGreen, s.green},     {dlg.pYellow, s.yellow},
+                                                                 {dlg.pMagenta, s.magenta}, {dlg.pBlack, s.black}};
+        for (const auto& [panel, sample] : panels)
+            if (panel->Color() != core::ToQColor(sample)) return false;
+        return true;
+    };
+    EXPECT_TRUE(samplesShown());
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    EXPECT_TRUE(samplesShown()) << "at night";
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresInt1, core::SourceColours{});
+    EXPECT_TRUE(samplesShown()) << "by day again";
 }
 
 }  // namespace

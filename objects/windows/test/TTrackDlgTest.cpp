@@ -4,10 +4,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "objects/test/StoreFixture.h"
 #include "objects/windows/TTrackDlg.h"
+#include "tests/NightColours.h"
 
 namespace korvan::objects::test {
 namespace {
@@ -143,6 +147,27 @@ TEST_F(TTrackDlgTest, SoundingsOptionTurnsTheConversionIntoTheExport) {
     main.soundingsFile = home.path() / "s.csv";
     dlg->btnExecute->click();
     EXPECT_TRUE(std::filesystem::exists(main.soundingsFile));
+    dlg->hide();
+}
+
+// The colour panels and the chosen colour show the colour scheme's samples, also after a change.
+TEST_F(TTrackDlgTest, ColourPanelsShowTheSchemesSamples) {
+    core::SettingsBlock.pres_mode = 1;  // the panels are shown in INT 1
+    dlg->show();
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    const char* keep = std::getenv("KORVAN_KEEP_PNG");
+    if (keep != nullptr) dlg->grab().save(QString(keep) + "/TrackDlg-night.png");
+    const core::SampleColours& s = core::CurrentColours().samples;
+    const std::pair<vcl::Panel*, core::ColorRef> panels[] = {{dlg->pnRed, s.red},         {dlg->pnBlue, s.blue},
+                                                             {dlg->pnGreen, s.green},     {dlg->pnYellow, s.yellow},
+                                                             {dlg->pnMagenta, s.magenta}, {dlg->pnBlack, s.black}};
+    for (const auto& [panel, sample] : panels) EXPECT_EQ(panel->Color(), core::ToQColor(sample)) << panel->objectName().toStdString();
+    dlg->pnRed->Click();
+    EXPECT_EQ(dlg->pnColor->Color(), core::ToQColor(s.red));
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresInt1, core::SourceColours{});
+    EXPECT_EQ(dlg->pnColor->Color(), core::ToQColor(core::CurrentColours().samples.red)) << "the chosen colour by day";
+    EXPECT_EQ(dlg->pnYellow->Color(), core::ToQColor(core::CurrentColours().samples.yellow));
+    if (keep != nullptr) dlg->grab().save(QString(keep) + "/TrackDlg-day.png");
     dlg->hide();
 }
 
