@@ -635,9 +635,10 @@ private:
     // else the request's background colour.
     void DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r, NoDataBackground& scene3,
                               QPoint anchor) const;
-    // The background colour of colour scheme `scheme` (0..4, clamped), or of scheme 0 without
-    // databases.
-    static QColor BackgroundColour(bool hasDatabases, int32_t scheme);
+    // The no-data background colour of colour scheme `scheme` (0..4, clamped), with charts or
+    // without: a view without charts keeps the scheme too, as the day's colour would dazzle at
+    // night.
+    static QColor BackgroundColour(int32_t scheme);
     // The shift (device pixels) that carries the last chart onto the request's view, when only
     // the centre moved and the shifted chart stays within half a pixel of its true place.
     static std::optional<QPoint> panShift(const DrawnChart& last, const DrawRequest& r,

@@ -398,21 +398,18 @@ void MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRe
     // the S-52 presentation has that fill; under any other the background colour stands.
     const bool pattern = r.noDataPattern && r.library && r.library->name() == kNoDataPresentation;
     if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return;
-    ce::fillFrame(dc, BackgroundColour(!r.databases.empty(), r.scheme));
+    ce::fillFrame(dc, BackgroundColour(r.scheme));
     if (!pattern) return;
     QPainter painter(&dc);
     scene3.paint(painter, screen, r.library, r.scheme, anchor);
 }
 
-QColor MapView::BackgroundColour(bool hasDatabases, int32_t scheme)
-{
-    return hasDatabases ? backgroundColours[std::clamp(scheme, 0, 4)] : backgroundColours[0];
-}
+QColor MapView::BackgroundColour(int32_t scheme) { return backgroundColours[std::clamp(scheme, 0, 4)]; }
 
 void MapView::FillBackground(QPainter& dc, const QRect* rect) const
 {
     const QRect area = rect ? *rect : QRect(QPoint(0, 0), QSize(dc.device()->width(), dc.device()->height()));
-    dc.fillRect(area, BackgroundColour(!databases_.empty(), colourScheme_));
+    dc.fillRect(area, BackgroundColour(colourScheme_));
 }
 
 void MapView::SetRadarOverlay(RadarOverlayForView* radar, bool on)

@@ -117,7 +117,7 @@ QImage MapView::drawShiftedChart(const DrawnChart& last, QPoint shift, const Dra
     }
     int32_t state = last.info->lastDrawState();
     const QPoint anchor = last.patternAnchor + shift;
-    const QColor background = BackgroundColour(!r.databases.empty(), r.scheme);
+    const QColor background = BackgroundColour(r.scheme);
     const QRegion uncovered = shown - QRegion(last.chart.rect().translated(shift));
     for (const QRect& strip : uncovered) {
         // Drawn on a picture of its own, moved so that the whole screen's device pixels fall on

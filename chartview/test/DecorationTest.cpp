@@ -104,5 +104,23 @@ TEST(Painting, AViewNotYetReadyPaintsTheBackgroundColour)
     EXPECT_EQ(h.view.Paint(none), korvan::win::S_FALSE);
 }
 
+// A view without charts paints the background of its colour scheme: at dusk and at night not the
+// day's light colour.
+TEST(Painting, WithoutChartsTheBackgroundIsTheColourSchemes)
+{
+    ViewHarness h;
+    ASSERT_TRUE(h.view.Init(&h.window, kMainView, nullptr));
+    const struct {
+        int32_t scheme;
+        QColor background;
+    } rows[] = {{ce::kDayBright, QColor(171, 192, 177)}, {ce::kDusk, QColor(56, 61, 55)}, {ce::kNight, QColor(0, 0, 0)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scheme);
+        ASSERT_EQ(h.view.SetPalette(row.scheme), korvan::win::S_OK);
+        const QImage img = h.window.grab().toImage();
+        EXPECT_EQ(img.pixel(640, 512) & 0xFFFFFF, row.background.rgb() & 0xFFFFFF);
+    }
+}
+
 }  // namespace
 }  // namespace korvan::chartview::test
