@@ -11,6 +11,7 @@
 
 #include "core/frame/FrameDecorator.h"
 #include "core/startup/StartupState.h"
+#include "platform/vcl/DialogButtonKeys.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/UpDown.h"
@@ -35,7 +36,14 @@ constexpr int kClientWidth = 200;
 constexpr int kClientHeight = 150;
 constexpr int kMaxHours = 95;
 constexpr const char* kTableFullText = "No free target slot: the simulated target was not set up.";
-constexpr const char* kTableFullCaption = "Simulated target";
+constexpr const char* kMessageCaption = "Simulated target";
+constexpr const char* kNotWholeNumberText = "'%1' is not a valid integer value";
+
+// The course, hour and minute fields take digits only; an emptied one holds no number.
+bool HoldsWholeNumber(const QLineEdit* field) {
+    const QString text = field->text().trimmed();
+    return !text.isEmpty() && text.front().isDigit();
+}
 
 }  // namespace
 
@@ -98,6 +106,7 @@ TSimDlg::TSimDlg(QWidget* parent) : QWidget(parent) {
         if (direction != vcl::UpDownDirection::None) udSpeedChangingEx(direction == vcl::UpDownDirection::Up);
     };
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    vcl::DialogButtonKeys(*this, OKBtn, CancelBtn);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(CancelBtn); });
     core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
                                   core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
@@ -183,11 +192,19 @@ void TSimDlg::wheelEvent(QWheelEvent* event) {
 
 void TSimDlg::OKBtnClick(QObject* /*Sender*/) {
     MainWindowForTargetWindow& main = TargetWindowMain("TSimDlg::OKBtnClick");
+    // A field without a number stops the whole action before anything is written.
+    for (QLineEdit* field : {edCourse, edHour, edMin}) {
+        if (HoldsWholeNumber(field)) continue;
+        vcl::ShowMessageBox(QString(kNotWholeNumberText).arg(field->text()).toStdString(), kMessageCaption,
+                            vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_TOPMOST);
+        field->setFocus();
+        return;
+    }
     int slot = shownSimulatedSlot();
     if (slot < 0) slot = sentences::TakeSimulatedTargetSlot(main.ChartCentre());
     if (slot < 0) {
         // The table is full: nothing is set up and the window stays for another try.
-        vcl::ShowMessageBox(kTableFullText, kTableFullCaption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+        vcl::ShowMessageBox(kTableFullText, kMessageCaption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
         return;
     }
     Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];

@@ -720,6 +720,39 @@ TEST_F(TargetWindow, SimulatedTargetOpensItsWindowAndIsDeletedThere) {
     EXPECT_FLOAT_EQ(added.Sog, 10.5f);
 }
 
+// Return presses OK and Escape the cancel button; an emptied number field stops OK with the
+// conversion message and nothing of the target changes.
+TEST_F(TargetWindow, SimulatedTargetKeysAndEmptiedFields) {
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    TSimDlg sim;
+    core::PcClockTime = 1'800'000'000;
+    Arpa_typ& t = Slot(11, 3, 0, 12);
+    t.Cog = 10.0f;
+    t.Sog = 5.0f;
+    Select(11);
+    ASSERT_TRUE(sim.isVisible());
+    sim.edCourse->clear();
+    sim.edSpeed->setText("8.0");
+    QTest::keyClick(sim.edSpeed, Qt::Key_Return);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "'' is not a valid integer value");
+    EXPECT_FLOAT_EQ(t.Cog, 10.0f);
+    EXPECT_FLOAT_EQ(t.Sog, 5.0f) << "nothing is written before the failing field";
+    EXPECT_TRUE(sim.isVisible());
+    sim.edCourse->setText("45");
+    QTest::keyClick(sim.edSpeed, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(t.Cog, 45.0f);
+    EXPECT_FLOAT_EQ(t.Sog, 8.0f);
+    EXPECT_FALSE(sim.isVisible());
+
+    Select(11);
+    ASSERT_TRUE(sim.isVisible());
+    QTest::keyClick(sim.edCourse, Qt::Key_Escape);
+    EXPECT_EQ(t.Number, -1) << "Escape presses Delete";
+    EXPECT_FALSE(sim.isVisible());
+}
+
 // A typed speed is taken as typed, also one the arrows step beyond 499 kn to; only a speed the
 // table would read as "not available" is brought down, with a word in the log.
 TEST_F(TargetWindow, SimulatedTargetTakesTheTypedSpeed) {
