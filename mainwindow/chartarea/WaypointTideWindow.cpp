@@ -78,6 +78,13 @@ std::array<int, 3> BoxLefts(EtaPlace place)
     return kBoxColumns;
 }
 
+BoxColours EtaBoxColours(EtaPlace place, const core::DerivedColours& c)
+{
+    if (place == EtaPlace::BeforeStart || place == EtaPlace::AfterEnd) return {c.AlarmCounterFace, c.AlarmCounterText};
+    if (place == EtaPlace::InsideNearStart) return {c.StatusPanelFace, c.StatusPanelText};
+    return {c.WindowFace, c.WindowText};
+}
+
 WaypointTideWindow::WaypointTideWindow(TForm1& form) : form_(form)
 {
     QWidget* panel = form.pnTTWin;
@@ -179,12 +186,8 @@ void WaypointTideWindow::Update(tides::windows::TTotalTideWin* window)
         dates[i]->move(lefts[i], dates[i]->y());
         times[i]->move(lefts[i], times[i]->y());
     }
-    const core::DerivedColours& c = core::CurrentColours();
-    for (QLabel* box : {dates[1], times[1]}) {
-        if (place == EtaPlace::BeforeStart || place == EtaPlace::AfterEnd) Colour(box, c.CautionCounterFace, c.CautionCounterText);
-        else if (place == EtaPlace::InsideNearStart) Colour(box, c.StatusPanelFace, c.StatusPanelText);
-        else Colour(box, c.WindowFace, c.WindowText);
-    }
+    const BoxColours etaColours = EtaBoxColours(place, core::CurrentColours());
+    for (QLabel* box : {dates[1], times[1]}) Colour(box, etaColours.face, etaColours.text);
     // The tide graph marks the ETA.
     const double etaUtc = eta == 0 ? 0.0 : eta + shipOffset;
     if (window->SelectedTime != etaUtc) {

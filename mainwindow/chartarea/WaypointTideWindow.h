@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "core/colours/ColourScheme.h"
+
 class QLabel;
 
 namespace korvan::tides::windows {
@@ -29,6 +31,12 @@ EtaPlace PlaceOfEta(double eta, double start, double end);  // eta 0: none
 // The left edges of the start, ETA and end boxes: the ETA first before the start, last after
 // the end, else between them.
 std::array<int, 3> BoxLefts(EtaPlace place);
+// The ETA box's background and text: outside the window the message panel's second notice
+// colours (as its level 2), inside and nearer the start the third pair, else the window's own.
+struct BoxColours {
+    core::ColorRef face, text;
+};
+BoxColours EtaBoxColours(EtaPlace place, const core::DerivedColours& colours);
 
 class WaypointTideWindow final : public QObject {
     Q_OBJECT

@@ -546,18 +546,29 @@ TEST(WaypointTideWindow, NeededSpeedsAndTheEtaBetweenTheWindowsEnds)
     EXPECT_EQ(NeededSpeedText(base - 1.0 / 24, base, 12.0), "--.- kn");  // the start has passed
     EXPECT_EQ(NeededSpeedText(base, base, 12.0), "--.- kn");
     EXPECT_EQ(NeededSpeedText(base + 1, base, 0.0), "--.- kn");
+    // The ETA box outside the window takes the message panel's level-2 colours, nearer the start
+    // the third notice pair, else the window's own.
+    using Pair = core::ColorRef core::DerivedColours::*;
     struct Case {
         double eta;
         EtaPlace place;
         std::array<int, 3> lefts;
+        Pair face, text;
     };
+    using D = core::DerivedColours;
     const double start = 10.0, end = 11.0;
-    const Case cases[] = {{0.0, EtaPlace::None, {2, 57, 112}},          {9.0, EtaPlace::BeforeStart, {57, 2, 112}},
-                          {10.2, EtaPlace::InsideNearStart, {2, 57, 112}}, {10.5, EtaPlace::InsideNearEnd, {2, 57, 112}},
-                          {12.0, EtaPlace::AfterEnd, {2, 112, 57}}};
+    const Case cases[] = {
+        {0.0, EtaPlace::None, {2, 57, 112}, &D::WindowFace, &D::WindowText},
+        {9.0, EtaPlace::BeforeStart, {57, 2, 112}, &D::AlarmCounterFace, &D::AlarmCounterText},
+        {10.2, EtaPlace::InsideNearStart, {2, 57, 112}, &D::StatusPanelFace, &D::StatusPanelText},
+        {10.5, EtaPlace::InsideNearEnd, {2, 57, 112}, &D::WindowFace, &D::WindowText},
+        {12.0, EtaPlace::AfterEnd, {2, 112, 57}, &D::AlarmCounterFace, &D::AlarmCounterText}};
+    const D colours;
     for (const Case& c : cases) {
         EXPECT_EQ(PlaceOfEta(c.eta, start, end), c.place) << c.eta;
         EXPECT_EQ(BoxLefts(c.place), c.lefts) << c.eta;
+        EXPECT_EQ(EtaBoxColours(c.place, colours).face, colours.*c.face) << c.eta;
+        EXPECT_EQ(EtaBoxColours(c.place, colours).text, colours.*c.text) << c.eta;
     }
 }
 
