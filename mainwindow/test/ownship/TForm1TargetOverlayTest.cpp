@@ -17,6 +17,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SaveSettings.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
@@ -260,6 +261,18 @@ TEST_F(TForm1TargetOverlayTest, RequestedTargetTrailsAreDrawnIntoTheChartImageBy
     EXPECT_EQ(targets::SelectedTarget, -1) << "the oldest past position is no dot of the trail";
     queryAt(vessel[0]->TrackGeo[kPast - 3]);
     EXPECT_EQ(targets::SelectedTarget, firstSlot);
+
+    // With the class B filter on, a class B vessel's trail is picked only while it is activated.
+    const uint8_t hideB = core::SettingsBlock.ais_hideB;
+    core::SettingsBlock.ais_hideB = 1;
+    vessel[0]->Dynamic.StationType = 2;
+    vessel[0]->Activated = 0;
+    queryAt(vessel[0]->TrackGeo[kPast - 3]);
+    EXPECT_EQ(targets::SelectedTarget, -1) << "a class B trail under the class B filter";
+    vessel[0]->Activated = 1;
+    queryAt(vessel[0]->TrackGeo[kPast - 3]);
+    EXPECT_EQ(targets::SelectedTarget, firstSlot) << "an activated class B target";
+    core::SettingsBlock.ais_hideB = hideB;
     form->QueryBtn->setChecked(false);
 
     // A radar target's trail goes with its radar's button.

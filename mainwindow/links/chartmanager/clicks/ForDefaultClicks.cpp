@@ -36,13 +36,16 @@ std::vector<TargetOnChart> WindowForChartClicks::TargetsOnChart() const
 }
 
 // The trail step of the overlay counts the dots it drew (the newest history points, the oldest
-// one left out); a target drawn without a trail has none.
+// one left out); a target drawn without a trail has none. While the class B filter is on, only
+// an activated class B target's trail is picked.
 std::vector<chartmanager::clicks::TargetTrailOnChart> WindowForChartClicks::TargetTrailsOnChart() const
 {
+    constexpr uint8_t kStationClassB = 2;
     std::vector<chartmanager::clicks::TargetTrailOnChart> trails;
     for (int32_t slot = 0; slot < sentences::kTargetSlots; ++slot) {
         const sentences::Arpa_typ& t = sentences::TargetTable[size_t(slot)];
         if (!sentences::IsUsedTargetSlot(slot) || t.TrailCount <= 0) continue;
+        if (core::SettingsBlock.ais_hideB != 0 && t.Dynamic.StationType == kStationClassB && t.Activated == 0) continue;
         const int count = std::clamp<int>(t.TrackCount, 0, sentences::kTrackHistoryPoints);
         chartmanager::clicks::TargetTrailOnChart trail{.slot = slot, .points = {}};
         for (int i = std::max(1, count - t.TrailCount); i < count; ++i)
