@@ -1,5 +1,7 @@
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 
+#include <QToolButton>
+
 #include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/Dlgdnghighlight.h"
@@ -53,9 +55,15 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
                                  routeWord != chartmanager::kHighlightSafetyContour && !Shown(form_.WpPanel);
     if (routeWord != 0 && Shown(form_.AlarmDlg) && (form_.AlarmDlg->mode == 1 || form_.AlarmDlg->mode == 2))
         c.alertWindowHighlightedRoute = form_.AlarmDlg->mode;
+    // The routes being edited (btnR1, btnR2), and the turn arc or lane whose value follows the
+    // pointer on them, drawn bold.
+    c.routeButtonDown[0] = form_.btnR1 != nullptr && form_.btnR1->isChecked();
+    c.routeButtonDown[1] = form_.btnR2 != nullptr && form_.btnR2->isChecked();
     if (form_.ChartClicks != nullptr) {
         c.pointsPlaced = form_.ChartClicks->State.DrawPointIndex;
         c.movedWaypoint = form_.ChartClicks->State.MovedWaypoint;
+        c.turnUnderCursor = form_.ChartClicks->State.TurnDragWaypoint;
+        c.laneUnderCursor = form_.ChartClicks->State.LaneDragLeg;
     }
     return c;
 }

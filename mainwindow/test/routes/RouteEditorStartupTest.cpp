@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -367,6 +368,22 @@ TEST_F(RouteEditorStartupTest, ATrackControlSessionLocksTheRouteAndTheLaneBoxRea
     EXPECT_TRUE(painting.Choices().showLanes);
     QTest::mouseClick(editor.ckShowLanes, Qt::LeftButton);
     EXPECT_FALSE(painting.Choices().showLanes);
+
+    // The turn arc and the lane dragged on route 1 in edit reach the leg painter, which draws
+    // them bold.
+    ASSERT_NE(form->ChartClicks, nullptr);
+    ASSERT_NE(form->btnR1, nullptr);
+    {
+        const QSignalBlocker quiet(form->btnR1);
+        form->btnR1->setChecked(true);
+    }
+    form->ChartClicks->State.TurnDragWaypoint = 1;
+    form->ChartClicks->State.LaneDragLeg = 0;
+    const overlay::RoutePaintingChoices dragged = painting.Choices();
+    EXPECT_TRUE(dragged.routeButtonDown[0]);
+    EXPECT_EQ(dragged.turnUnderCursor, 1);
+    EXPECT_EQ(dragged.laneUnderCursor, 0);
+    form->ChartClicks->State.TurnDragWaypoint = form->ChartClicks->State.LaneDragLeg = -1;
     editor.hide();
 }
 
