@@ -56,6 +56,11 @@ TEST(CThreadDataRecord, AStartTheSystemRefusesAnswersFalseAndLeavesTheRecordStop
         const rlim_t size = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + kRoomLeft;
         const rlimit room{size, size};
         setrlimit(RLIMIT_AS, &room);
+        // New stacks larger than any the earlier threads left for reuse.
+        pthread_attr_t large;
+        pthread_attr_init(&large);
+        pthread_attr_setstacksize(&large, size_t(256) << 20);
+        pthread_setattr_default_np(&large);
         pthread_t probe;
         if (pthread_create(&probe, nullptr, [](void*) -> void* { return nullptr; }, nullptr) == 0) {
             pthread_join(probe, nullptr);
