@@ -61,6 +61,7 @@ int32_t ReadPaletteFile(int32_t scheme, std::string_view section, std::vector<ta
     const korvan::win::IniFile ini(file);
     if (ini.ReadInteger(section, "Colors", 0) == 0) return 0;
     startIndex = ini.ReadInteger(section, "StartIndex", 0);
+    // The whole list is read: a fixed read buffer would cut a long list in the middle of an entry.
     const std::string value = ini.ReadString(section, kSchemeKeys[size_t(scheme)], "");
     if (value.empty()) return 0;
     std::string_view rest = value;

@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <chrono>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include <sys/resource.h>
@@ -35,12 +37,20 @@ bool CThreadData::StartThread(std::function<void()> body)
     event_ = std::make_unique<korvan::win::ManualResetEvent>(std::string{}, true);
     running_.store(true);
     ended_.store(false);
-    thread_ = std::jthread([this, body = std::move(body)] {
-        lowestPriority();
-        body();
+    try {
+        thread_ = std::jthread([this, body = std::move(body)] {
+            lowestPriority();
+            body();
+            running_.store(false);
+            ended_.store(true);
+        });
+    } catch (const std::system_error& e) {
+        // No thread: the record stays stopped, so a later start may try again.
         running_.store(false);
         ended_.store(true);
-    });
+        korvan::win::Trace("CThreadData::StartThread", std::string("the worker could not be started: ") + e.what());
+        return false;
+    }
     return true;
 }
 

@@ -24,8 +24,8 @@ public:
     CThreadData(const CThreadData&) = delete;
     CThreadData& operator=(const CThreadData&) = delete;
 
-    // Starts the body unless it runs or a stop is waiting for it; false then. A restarted
-    // record gets a new wake event, set.
+    // Starts the body unless it runs or a stop is waiting for it; false then, and false when
+    // the system gives no thread. A restarted record gets a new wake event, set.
     bool StartThread(std::function<void()> body);
     // False when no body was started.
     bool StopThread();

@@ -7,6 +7,12 @@
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
+
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "chartview/CThreadData.h"
 
@@ -29,6 +35,51 @@ TEST(CThreadDataRecord, StartsOnceAndAStopWithoutAWorkerSaysSo)
     EXPECT_TRUE(record.StopThread());
     EXPECT_LT(t.elapsed(), 1000) << "a waiting worker ends at once";
     EXPECT_FALSE(record.running());
+}
+
+// A system that gives no thread: the start answers false and leaves the record stopped, so a
+// later start may try again. Run in a child process whose address space has no room left for a
+// thread's stack.
+TEST(CThreadDataRecord, AStartTheSystemRefusesAnswersFalseAndLeavesTheRecordStopped)
+{
+    enum : int { kRefused = 0, kStarted = 1, kLeftRunning = 2, kLimitNotHeld = 3, kThrew = 4 };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        if (pages <= 0) _exit(kLimitNotHeld);
+        constexpr rlim_t kRoomLeft = 2u << 20;  // enough for small allocations, not for a stack
+        const rlim_t size = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + kRoomLeft;
+        const rlimit room{size, size};
+        setrlimit(RLIMIT_AS, &room);
+        // New stacks larger than any the earlier threads left for reuse.
+        pthread_attr_t large;
+        pthread_attr_init(&large);
+        pthread_attr_setstacksize(&large, size_t(256) << 20);
+        pthread_setattr_default_np(&large);
+        pthread_t probe;
+        if (pthread_create(&probe, nullptr, [](void*) -> void* { return nullptr; }, nullptr) == 0) {
+            pthread_join(probe, nullptr);
+            _exit(kLimitNotHeld);  // the limit does not hold here
+        }
+        CThreadData record;
+        bool started = false;
+        try {
+            started = record.StartThread([] {});
+        } catch (...) {
+            _exit(kThrew);
+        }
+        _exit(started ? kStarted : record.running() ? kLeftRunning : kRefused);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kLimitNotHeld) GTEST_SKIP() << "threads are still made under the address-space limit";
+    EXPECT_EQ(WEXITSTATUS(status), kRefused);
 }
 
 // A worker that waits for the window thread ends while the window thread stops it: the stop
