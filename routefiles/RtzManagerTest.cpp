@@ -116,6 +116,13 @@ TEST_F(RtzManagerTest, TidyWarningsGoToASideFile)
     EXPECT_EQ(diag.rfind("\nDiagnostics:\n\n", 0), 0u);
     EXPECT_GT(diag.size(), 20u);
     EXPECT_TRUE(manager.LoadRTZ(package)) << manager.LastError;
+
+    // A side file that cannot be written fails the save before the route file is written.
+    ASSERT_TRUE(LoadText(Document("", "<extensions><a><b></a></extensions>")));
+    fs::create_directories(home / "blocked.rtz.diag" / "in the way");
+    EXPECT_FALSE(manager.SaveRTZ(home / "blocked.rtz"));
+    EXPECT_EQ(manager.LastError.rfind("RTZManager::SaveRTZ: exception occurred (", 0), 0u) << manager.LastError;
+    EXPECT_FALSE(fs::exists(home / "blocked.rtz"));
 }
 
 TEST_F(RtzManagerTest, LoadFailuresSayWhy)

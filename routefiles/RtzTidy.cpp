@@ -69,8 +69,11 @@ bool RTZManager::PrettyPrint(const std::string& raw, const std::filesystem::path
     if (rc > 0) {
         // Tidy found something to warn about: keep its report beside the file.
         const std::string report = "\nDiagnostics:\n\n" + BufferText(tidy.errors);
-        if (const win::WriteResult written = win::AtomicWriteFile(diagFile, report); !written)
+        // A report that cannot be kept ends the save as any other write failure does.
+        if (const win::WriteResult written = win::AtomicWriteFile(diagFile, report); !written) {
             win::LogError("RTZManager::SaveRTZ", written.error);
+            return Fail(kOp, Format("exception occurred (%s)", written.error.c_str())), false;
+        }
     }
     out = BufferText(tidy.output);
     return true;

@@ -242,7 +242,8 @@ void TArpaDlg::btnSetClick(QObject* /*Sender*/) {
     entry.persons = core::SettingsBlock.ais_persons;
     const std::string typed = cmbDest->currentText().toLatin1().toStdString();
     entry.destination = typed;
-    entry.etaText = edEta->text().toLatin1().toStdString();
+    // Read by character position: the shown text keeps a blank digit in its place (text() drops it).
+    entry.etaText = edEta->displayText().toLatin1().toStdString();
     if (cmbStatus->currentIndex() >= 0) entry.statusIndex = cmbStatus->currentIndex();
     if (port != AisPortKind::None) main.SendOnAisPort(VoyageSentence(entry));
     RememberDestination(typed);

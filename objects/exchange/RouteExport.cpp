@@ -48,14 +48,16 @@ int ExportFilterIndexOf(RouteFileType type)
                std::begin(kExportFilterTypes)) + 1;
 }
 
-// The route's name with the format's extension; a ":" in the third place (a time such as
-// "12:30 Oslo") becomes "#". Nothing for a route without a name.
-std::string ProposedFileName(const core::R_typ& route, RouteFileType type)
+// The route's name with the extension of the last format used (a text file's is ".csv", the
+// format the dialog offers for it; no format yet, or an unknown one, gives none); a ":" in the
+// third place (a time such as "12:30 Oslo") becomes "#". Nothing for a route without a name.
+std::string ProposedFileName(const core::R_typ& route, int lastType)
 {
     std::string name(route.name);
     if (name.empty()) return {};
     if (name.size() > 2 && name[2] == ':') name[2] = '#';
-    return win::Cp1252ToUtf8(name) + RouteFileFormatOf(type).extension;
+    const bool known = lastType >= kRouteFileLst && lastType <= kRouteFileRtzPackage;
+    return win::Cp1252ToUtf8(name) + (known ? RouteFileFormatOf(ExportTypeFor(lastType)).extension : "");
 }
 
 }  // namespace
@@ -138,7 +140,7 @@ void ExportRouteToChosenFile(core::R_typ& route, int& lastType, ActiveRouteFileS
     request.filter = kExportFilter;
     request.filterIndex = ExportFilterIndexOf(proposed);
     request.initialDir = (win::ProgramFolder() / "Data").string();
-    request.fileName = ProposedFileName(route, proposed);
+    request.fileName = ProposedFileName(route, lastType);
     request.overwritePrompt = true;
     vcl::FileDialogs& dialogs = vcl::FileDialogService();
     const std::optional<std::string> chosen = dialogs.Save(request);

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -182,7 +183,7 @@ void TTrackDlg::BindEvents() {
     udTrackConv->OnChangingEx = [this](bool& allow, int value, vcl::UpDownDirection d) {
         udTrackConvChangingEx(allow, value, d);
     };
-    connect(edTrackConv, &QLineEdit::textEdited, this, [this] { edTrackConvKeyUp(); });
+    edTrackConv->installEventFilter(this);  // every key release reads the typed deviation
     connect(btnExecute, &QPushButton::clicked, this, [this] { btnExecuteClick(); });
 }
 
@@ -198,6 +199,12 @@ void TTrackDlg::showEvent(QShowEvent* event) {
 }
 
 bool TTrackDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edTrackConv) {
+        // A held key repeats its press, not its release: one reading when it is let go.
+        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            edTrackConvKeyUp();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::LayoutRequest && isVisible()) StretchForCaptions(*this);
     return QWidget::eventFilter(watched, event);
 }
@@ -435,9 +442,13 @@ void TTrackDlg::edTrackConvKeyUp() {
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number)) return;  // "inf" and "nan" read as numbers
-    const double x = std::floor(number * 100) / 100;
-    const int position = int(std::floor(x * 100 + 0.5));
-    if (position < udTrackConv->Min() || position > udTrackConv->Max()) return;
+    // Hundredths, cut off: 0.257 gives 0.25. The small allowance keeps a value the binary double
+    // holds just below its decimal (0.29 is 0.28999...) at the hundredth that was typed.
+    const double x = std::floor(number * 100 + 1e-6) / 100;
+    const double hundredths = std::floor(x * 100 + 0.5);
+    // Out of the up-down's range (and before a huge value meets the int conversion).
+    if (hundredths < udTrackConv->Min() || hundredths > udTrackConv->Max()) return;
+    const int position = int(hundredths);
     typing_ = true;
     udTrackConv->SetPosition(position);
     typing_ = false;

@@ -504,9 +504,16 @@ TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
     main.port = AisPortKind::Network;
     QTest::mouseClick(w->btnOwn, Qt::LeftButton);
     w->cmbStatus->setCurrentIndex(0);
+    // A day of one digit leaves its blank in the field: the hour and minute keep their places.
+    w->edEta->setFocus();
+    w->edEta->selectAll();
+    QTest::keyClicks(w->edEta, "5");
+    QTest::keyClick(w->edEta, Qt::Key_Right);
+    QTest::keyClicks(w->edEta, "031430");
     QTest::mouseClick(w->btnSet, Qt::LeftButton);
     ASSERT_EQ(main.sent.size(), 1U);
     EXPECT_EQ(main.sent[0].rfind("$AIVSD,", 0), 0U);
+    EXPECT_NE(main.sent[0].find(",143000,5,3,0,"), std::string::npos) << main.sent[0];
 
     // The destinations are remembered in the settings block: a new window offers them, and every
     // "Set" moves them down by one.

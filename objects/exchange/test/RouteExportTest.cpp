@@ -86,7 +86,8 @@ protected:
     int lastType = kRouteFileLst;
 };
 
-// The last format used picks the dialog's filter line and the proposed name's extension.
+// The last format used picks the dialog's filter line and the proposed name's extension; before
+// any format was used the name goes without one.
 TEST_F(RouteExportTest, TheDialogOffersTheLastFormatInTheDataFolder)
 {
     const struct {
@@ -94,10 +95,10 @@ TEST_F(RouteExportTest, TheDialogOffersTheLastFormatInTheDataFolder)
         int filterIndex;
         const char* fileName;
     } cases[] = {
-        {0, 1, "12#30 Oslo.lst"},           {kRouteFileLst, 1, "12#30 Oslo.lst"},
+        {0, 1, "12#30 Oslo"},           {kRouteFileLst, 1, "12#30 Oslo.lst"},
         {kRouteFileCsv, 2, "12#30 Oslo.csv"}, {kRouteFileText, 2, "12#30 Oslo.csv"},
         {kRouteFilePdf, 3, "12#30 Oslo.pdf"}, {kRouteFileRtz, 4, "12#30 Oslo.rtz"},
-        {kRouteFileRtzPackage, 5, "12#30 Oslo.rtzp"}, {9, 1, "12#30 Oslo.lst"},
+        {kRouteFileRtzPackage, 5, "12#30 Oslo.rtzp"}, {9, 1, "12#30 Oslo"},
     };
     for (const auto& c : cases) {
         lastType = c.lastType;
@@ -115,6 +116,7 @@ TEST_F(RouteExportTest, TheDialogOffersTheLastFormatInTheDataFolder)
     EXPECT_TRUE(std::filesystem::is_empty(home.path() / "Data"));
 
     // Only a ":" in the third place is changed; a route without a name proposes nothing.
+    lastType = kRouteFileLst;
     std::strcpy(route.name, "Oslo: Kiel");
     Export(std::nullopt);
     EXPECT_EQ(dialogs.Calls().back().request.fileName, "Oslo: Kiel.lst");

@@ -76,12 +76,17 @@ TEST_F(TTrackDlgTest, DeviationTypedOrSpun) {
     const struct {
         const char* typed;
         int16_t result;
-    } cases[] = {{"0,25", 25}, {"0.25 NM", 25}, {"0.257", 25}, {"1.5", 25}, {"0.", 25}, {"abc", 25}, {"1", 100}};
+    } cases[] = {{"0,25", 25}, {"0.25 NM", 25}, {"0.257", 25}, {"1.5", 25}, {"0.", 25}, {"abc", 25}, {"1", 100},
+                   {"0.29", 29}, {"0,57 NM", 57}, {"1e300", 57}, {"-0.01", 57}};
     for (const auto& c : cases) {
         dlg->edTrackConv->setText(c.typed);
         dlg->edTrackConvKeyUp();
         EXPECT_EQ(core::SettingsBlock.t2r_ud, c.result) << c.typed;
     }
+    EXPECT_EQ(main.holdOff, 2);
+    // Any key let go in the edit holds the rewrite of its text off, one that moves the caret too.
+    main.holdOff = 0;
+    QTest::keyClick(dlg->edTrackConv, Qt::Key_Left);
     EXPECT_EQ(main.holdOff, 2);
     // Spinning right after typing changes the value but leaves the text alone.
     dlg->edTrackConv->setText("0.5");
