@@ -1,7 +1,9 @@
 #include "mainwindow/links/overlay/ForTargetPainting.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 
