@@ -489,6 +489,7 @@ void TArpaDlg::Update() {
     }
     if (!FInInfoSwitch && t.Kind != sentences::kKindOwnShip) btnAisClick(btnAis);
     if (!Panel1X->isHidden()) SyncEnlargedPanel();
+    // The frame with its caption is painted in the window's own paint: a repaint shows a new caption.
     if (windowTitle() != captionBefore) update();
 }
 
@@ -683,7 +684,7 @@ void TArpaDlg::ckActiveClick(QObject* /*Sender*/) {
 void TArpaDlg::ckRDVClick(QObject* /*Sender*/) {
     if (SelectedTarget < 0) return;
     TheRdvManager().SetRdvTarget(SelectedTarget, ckRDV->isChecked());
-    TargetWindowMain("TArpaDlg::ckRDVClick").RequestOverlayRedraw();
+    TargetWindowMain("TArpaDlg::ckRDVClick").RepaintOverlay();
 }
 
 void TArpaDlg::SaveClick(QObject* /*Sender*/) {

@@ -38,7 +38,10 @@ public:
     virtual std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint& position) const = 0;
     // The colour marking mode: targets are marked with colours instead of vectors and options.
     virtual bool ColourMarkingMode() const = 0;
+    // Asks the main loop for a new overlay on its next pass.
     virtual void RequestOverlayRedraw() = 0;
+    // Paints the main window's overlay now.
+    virtual void RepaintOverlay() = 0;
     // Stores a target's history as a past track.
     virtual void SaveTargetTrack(int32_t slot) = 0;
     // The main window re-stacks its floating panels.

@@ -6,6 +6,7 @@
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
 #include "chartmanager/Objinspctor.h"
 #include "core/helpers/ManagerCallbacks.h"
+#include "core/helpers/OverlayRepaint.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/root/CompositionRoot.h"
@@ -17,6 +18,8 @@
 #include "mainwindow/loop/MainTick.h"
 #include "sentences/ins/InsSentences.h"
 #include "sentences/output/OutputThreads.h"
+
+#include <utility>
 
 namespace korvan::mainwindow {
 
@@ -49,6 +52,9 @@ void TForm1::iTimers1Timer1(QObject*)
         loop::RequestOverlayRepaint();
     }
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
+    // The program's own requests for a new overlay (a freed lost-target slot, an acknowledged
+    // approach, the danger highlight) become this pass's overlay repaint.
+    if (std::exchange(core::OverlayRepaintPending, false)) loop::RequestOverlayRepaint();
     // The third view has drawn: a client's chart picture may be ready to go out.
     if (core::ThirdViewReady.exchange(false)) loop::RequestThirdViewImage();
     if (core::OverviewViewReady.exchange(false)) loop::RequestOverviewRepaint();

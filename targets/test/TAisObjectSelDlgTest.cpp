@@ -27,6 +27,7 @@ struct Main : MainWindowForTargetWindow, core::test::NeutralMainWindow {
     std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint&) const override { return targetPointer; }
     bool ColourMarkingMode() const override { return false; }
     void RequestOverlayRedraw() override {}
+    void RepaintOverlay() override {}
     void SaveTargetTrack(int32_t) override {}
     void LayoutPanels() override {}
     void SetKeypadEntryMode(int) override {}

@@ -74,6 +74,8 @@ struct FakeMain : MainWindowForTargetWindow {
         return marking;
     }
     void RequestOverlayRedraw() override { ++redraws; }
+    int repaints = 0;
+    void RepaintOverlay() override { ++repaints; }
     void SaveTargetTrack(int32_t slot) override { savedTracks.push_back(slot); }
     void LayoutPanels() override { ++layouts; }
     void SetKeypadEntryMode(int mode) override { keypadMode = mode; }
@@ -288,7 +290,9 @@ TEST_F(TargetWindow, OperatorChangesNameActivationColourAndTrack) {
     EXPECT_TRUE(TheRdvManager().IsRdvTarget(3));
     QTest::mouseClick(w->ckRDV, Qt::LeftButton);
     EXPECT_FALSE(TheRdvManager().IsRdvTarget(3));
-    EXPECT_GE(main.redraws, 3);
+    // Activation and the cleared history ask for the next overlay; the rendezvous marks repaint it now.
+    EXPECT_EQ(main.redraws, 2);
+    EXPECT_EQ(main.repaints, 2);
     QTest::mouseClick(w->btnSave, Qt::LeftButton);
     EXPECT_EQ(main.savedTracks, std::vector<int32_t>{3});
     EXPECT_FALSE(w->isVisible()) << "Save hides the window";

@@ -13,6 +13,7 @@
 #include "chartview/MapView.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "objects/TDbObj.h"
 #include "outside/chartengine/geo/Units.h"
@@ -54,7 +55,9 @@ std::optional<QPoint> WindowForTargetWindow::ChartPointOnScreen(const ce::GeoPoi
     return form_.MapBox->mapToGlobal(pixel);
 }
 
-void WindowForTargetWindow::RequestOverlayRedraw() { form_.PaintOverlay(false); }
+void WindowForTargetWindow::RequestOverlayRedraw() { loop::RequestOverlayRepaint(); }
+
+void WindowForTargetWindow::RepaintOverlay() { form_.PaintOverlay(false); }
 
 // The target's history goes into the object store as a past track; the target keeps its newest
 // point only. Nothing without the store or a target in the slot.

@@ -18,6 +18,7 @@ public:
     // The colour marking mode is not part of this program's display settings: off.
     bool ColourMarkingMode() const override { return false; }
     void RequestOverlayRedraw() override;
+    void RepaintOverlay() override;
     void SaveTargetTrack(int32_t slot) override;
     void LayoutPanels() override;
     // The keypad's entry mode, which its key handling reads.

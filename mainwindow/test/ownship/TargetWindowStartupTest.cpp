@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "chartview/MapView.h"
+#include "core/helpers/OverlayRepaint.h"
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/links/overlay/ForTargetPainting.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/keys/KeyCommands.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
 #include "outside/recordengine/RecordEngine.h"
@@ -151,6 +153,30 @@ TEST_F(TargetWindowStartup, TheWindowsSituationBoxesAndMessagePageReachTheTarget
     EXPECT_TRUE(seen.showBowCrossing) << "ckBCR";
     EXPECT_TRUE(seen.messagePageDown);
     EXPECT_EQ(seen.messagesMmsi, 211000140u);
+}
+
+// The target's activation asks the main loop for the next overlay, and the pass repaints it; a
+// request of the program's own (the alert manager freeing a lost target's slot) is served alike.
+TEST_F(TargetWindowStartup, ActivationAndTheAlertManagersRequestsRepaintTheOverlayOnTheNextPass)
+{
+    TForm1 form;
+    StartShown(form, true);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    for (int pass = 0; pass < 3; ++pass) form.iTimers1Timer1(nullptr);
+    ASSERT_EQ(loop::MainLoop.requests.overlayRepaint, 0);
+
+    QTest::mouseClick(window->ckActive, Qt::LeftButton);
+    EXPECT_EQ(loop::MainLoop.requests.overlayRepaint, 1);
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(loop::MainLoop.requests.overlayRepaint, 0);
+
+    core::RequestOverlayRepaint(32);
+    form.iTimers1Timer1(nullptr);
+    EXPECT_FALSE(core::OverlayRepaintPending) << "the chart painter took the request";
+    EXPECT_EQ(loop::MainLoop.requests.overlayRepaint, 0);
 }
 
 // The minute's past-track point is taken only after target reports came in since the last one.
