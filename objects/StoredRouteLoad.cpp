@@ -2,6 +2,7 @@
 
 #include "core/route/RouteHelpers.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "objects/list/RouteWaypointPick.h"
 
 #include "outside/chartengine/geo/GeoPolygon.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kMaxExtras = kRouteSlots - kRouteExtraFirstSlot;  // 50
 constexpr double kSplitLegNm = 300.0;
 constexpr double kJoinNm = 0.2;
+constexpr size_t kRemarksMaxBytes = 4800;  // of a point's stored text
 constexpr int32_t kUnstoredRouteId = 0xFFFF;  // a route drawn but not stored
 
 ce::GeoPoint PositionOf(const WP_typ& wp) { return {wp.lon, wp.lat}; }
@@ -59,6 +61,16 @@ TagLine FindTag(std::string_view text, std::string_view tag) {
 }
 
 }  // namespace
+
+RouteLoadOptions StationRouteLoadOptions() {
+    RouteLoadOptions options;
+    options.LastDefSpeed = core::SettingsBlock.wp_spd_std;
+    options.LastDefXtd = core::SettingsBlock.wp_index_std;
+    options.LastDefTurnRadius = core::SettingsBlock.wp_turn_std;
+    options.safetyContourM = core::SettingsBlock.safety;
+    options.nonEncTestOn = core::SettingsBlock.ag_world != 0;
+    return options;
+}
 
 StoredRouteLoad::StoredRouteLoad(core::R_typ& route, const IdRecord& header, const RouteLoadOptions& options)
     : route_(route), header_(header), options_(options) {
@@ -169,7 +181,7 @@ void StoredRouteLoad::Texts(WP_typ& wp, std::string_view text, bool hasText, boo
         }
         return;
     }
-    const std::string all = win::Cp1252ToUtf8(text);
+    const std::string all = win::Cp1252ToUtf8(text.substr(0, kRemarksMaxBytes));
     if (!first) {
         const TagLine im = FindTag(all, "{IM}");
         wp.remarks = im.end == std::string::npos ? all : all.substr(std::min(im.end, all.size()));

@@ -34,6 +34,10 @@ struct RouteLoadOptions {
     std::function<void(core::WP_typ&)> toScreen;
 };
 
+// The station's values every load reads: the last-used route defaults, the safety contour and
+// whether "Check non-ENC bases" is on.
+RouteLoadOptions StationRouteLoadOptions();
+
 // What the load gives beyond the route record's own fields.
 struct RouteLoadOutcome {
     bool modified = false;        // the route differs from what was stored (split, contour)

@@ -194,9 +194,8 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward)
     if (mariners == nullptr || !mariners->open || route.routeId == 0 || route.routeId == kRouteNotStored) return false;
     const int32_t id = route.routeId;
     ClearWaypoints(route);
-    objects::RouteLoadOptions options;
+    objects::RouteLoadOptions options = objects::StationRouteLoadOptions();
     options.forward = forward;
-    options.safetyContourM = core::SettingsBlock.safety;
     if (chartview::MapView* view = form.MapBoxView) {
         options.toScreen = [view](core::WP_typ& wp) {
             QPoint at;

@@ -640,6 +640,8 @@ void TDbObjWindow::btnSelectClick(bool retour)
             RouteLoadOptions options = main_.RouteLoadChoices();
             options.forward = !retour;
             options.joinOnLoad = route.count > 0;
+            options.greatCircleSplit = true;  // a route just chosen here has its long great-circle legs cut
+            options.retourCaption = btnRetour->text().toStdString();
             if (options.joinOnLoad) {
                 std::string second = name;
                 if (retour) second += " (" + options.retourCaption + ")";

@@ -56,8 +56,7 @@ ce::GeoPoint MainWindowForObjectListOfForm::ChartCentre() const
 
 objects::RouteLoadOptions MainWindowForObjectListOfForm::RouteLoadChoices() const
 {
-    objects::RouteLoadOptions options;
-    options.safetyContourM = core::SettingsBlock.safety;
+    objects::RouteLoadOptions options = objects::StationRouteLoadOptions();
     options.toScreen = [this](core::WP_typ& wp) {
         QPoint at;
         if (form_.MainView && form_.MainView->GeoToScreen({wp.lon, wp.lat}, at)) {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "alerts/windows/TAlarmDlg.h"
@@ -159,21 +160,27 @@ protected:
     NoaaChartBox chartBox;
 };
 
-// Positions as stored, leg kinds, turn radii and the name.
-void ExpectSameRoute(const core::R_typ& got, const core::R_typ& want)
+// Positions as stored, leg kinds, turn radii and the name. A route chosen in the list has its
+// great-circle legs of more than 300 NM cut: the points put on them (leg kind 2) lie between
+// the stored waypoints, `cutPoints` of them.
+void ExpectSameRoute(const core::R_typ& got, const core::R_typ& want, int cutPoints)
 {
     EXPECT_STREQ(got.name, want.name);
-    ASSERT_EQ(got.count, want.count);
+    std::vector<const core::WP_typ*> kept;
+    for (int i = 0; i < got.count; ++i)
+        if (got.waypoints[i].legGeometry != 2) kept.push_back(&got.waypoints[i]);
+    EXPECT_EQ(got.count - int(kept.size()), cutPoints);
+    ASSERT_EQ(int(kept.size()), want.count);
     for (int i = 0; i < want.count; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(got.waypoints[i].lon, want.waypoints[i].lon);
-        EXPECT_EQ(got.waypoints[i].lat, want.waypoints[i].lat);
-        EXPECT_EQ(got.waypoints[i].legGeometry, want.waypoints[i].legGeometry);
-        EXPECT_EQ(got.waypoints[i].turnRadius, want.waypoints[i].turnRadius);
+        EXPECT_EQ(kept[i]->lon, want.waypoints[i].lon);
+        EXPECT_EQ(kept[i]->lat, want.waypoints[i].lat);
+        EXPECT_EQ(kept[i]->legGeometry, want.waypoints[i].legGeometry);
+        EXPECT_EQ(kept[i]->turnRadius, want.waypoints[i].turnRadius);
     }
 }
 
-TEST_F(RouteBarStartupTest, ARouteDrawnWithTheBarIsStoredAndReloadsIdenticallyAlsoAfterARestart)
+TEST_F(RouteBarStartupTest, ARouteDrawnWithTheBarIsStoredAndReloadsAsStoredAlsoAfterARestart)
 {
     Start();
     // At 1:20,000,000 the legs are long enough to be sailed on great circles.
@@ -251,7 +258,7 @@ TEST_F(RouteBarStartupTest, ARouteDrawnWithTheBarIsStoredAndReloadsIdenticallyAl
 
     PickStoredRoute("Harbour run");
     EXPECT_EQ(core::PrimaryRoute.routeId, id);
-    ExpectSameRoute(core::PrimaryRoute, stored);
+    ExpectSameRoute(core::PrimaryRoute, stored, 2);  // the first leg, some 770 NM, in three
 
     Restart();
     if (!chartBox.Show(*form, kScale)) GTEST_SKIP() << "the NOAA chart went away";
@@ -259,7 +266,7 @@ TEST_F(RouteBarStartupTest, ARouteDrawnWithTheBarIsStoredAndReloadsIdenticallyAl
     PressShown(form->RouteBtn);
     PickStoredRoute("Harbour run");
     EXPECT_EQ(core::PrimaryRoute.routeId, id);
-    ExpectSameRoute(core::PrimaryRoute, stored);
+    ExpectSameRoute(core::PrimaryRoute, stored, 2);  // the first leg, some 770 NM, in three
 }
 
 // The waypoint table open while a route is drawn shows each waypoint as it is placed, with

@@ -30,6 +30,8 @@
 #include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/StoredRouteLoad.h"
+#include "objects/TDbObj.h"
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
@@ -40,6 +42,7 @@
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/TextCodec.h"
 #include "routefiles/library/RouteLibraryStartup.h"
 #include "routemonitor/RouteMonitor.h"
 
@@ -257,6 +260,45 @@ TEST_F(RouteChosenInTheListStartupTest, AStoredRoutePickedFromTheStoreIsDrawnAnd
     }
     ASSERT_NO_FATAL_FAILURE(Activate());
     EXPECT_TRUE(Monitor().RouteMonitoringOn);
+}
+
+// A route with a great-circle leg of about 650 NM.
+constexpr const char* kOceanRoute =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<route version=\"1.0\" xmlns=\"http://www.cirm.org/RTZ/1/0\">\n"
+    "<routeInfo routeName=\"Ocean passage\"/>\n<waypoints>\n"
+    "<waypoint id=\"1\"><position lat=\"45.0\" lon=\"9.9\"/></waypoint>\n"
+    "<waypoint id=\"2\"><position lat=\"55.8\" lon=\"9.9\"/><leg geometryType=\"Orthodrome\"/></waypoint>\n"
+    "<waypoint id=\"3\"><position lat=\"55.9\" lon=\"9.9\"/></waypoint>\n"
+    "</waypoints></route>\n";
+
+// Chosen in the store's list, a route has its long great-circle leg cut in legs of at most
+// 300 NM, and, reversed, is named with the list's own Retour caption.
+TEST_F(RouteChosenInTheListStartupTest, AStoredRouteChosenCutsItsLongGreatCircleLegAndNamesItsReverseByTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    Sail();
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_NE(list, nullptr);
+    core::PrimaryRoute = core::R_typ{};
+    home().write("Data/ocean.rtz", kOceanRoute);
+    ASSERT_TRUE(list->ImportRtzFile(home().path() / "Data" / "ocean.rtz"));
+    const int32_t id = core::PrimaryRoute.routeId;
+    core::PrimaryRoute = core::R_typ{};
+    core::R_typ stored{};
+    objects::RouteLoadOutcome outcome;
+    ASSERT_TRUE(form->MarinerObjectStore()->store.LoadStoredRoute(id, stored, {}, outcome));
+    ASSERT_EQ(stored.count, 3) << "stored as imported";
+    Sail();
+
+    ASSERT_NO_FATAL_FAILURE(Choose(0, "Ocean passage"));
+    const core::R_typ& route = core::PrimaryRoute;
+    EXPECT_EQ(route.count, 5) << "the 650 NM leg in three";
+
+    core::PrimaryRoute = core::R_typ{};
+    list->btnRetour->setText("Zur\u00fcck");
+    ASSERT_NO_FATAL_FAILURE(Choose(0, "Ocean passage", true));
+    EXPECT_EQ(win::LoadFixedText(core::PrimaryRoute.name, sizeof core::PrimaryRoute.name), "Ocean passage (Zur\u00fcck)");
 }
 
 // Delete with no stored route opens the route list, which offers neither Import nor Retour

@@ -44,9 +44,7 @@ struct FakeMainWindow final : MainWindowForObjectList {
     ce::GeoPoint ChartCentre() const override { return centre; }
     RouteLoadOptions RouteLoadChoices() const override
     {
-        RouteLoadOptions o;
-        o.retourCaption = retourCaption;
-        return o;
+        return {};
     }
     uint32_t Now() const override { return 1'800'000'000u; }
     bool RouteReplicationActive() const override { return false; }
@@ -76,7 +74,6 @@ struct FakeMainWindow final : MainWindowForObjectList {
     bool forward = true;
     int toolBar = 2, editTool = 0, released = 0, taken = 0, confirmed = 0;
     int32_t highlighted = -1, shownTrack = 0, selectedLine = 0;
-    std::string retourCaption = "Retour";
 };
 
 class TDbObjWindowTest : public StoreTest {
@@ -274,7 +271,7 @@ TEST_F(TDbObjWindowTest, RetourOnAJoinKeepsTheSecondNameWithinItsField)
     ASSERT_EQ(db->ReadHeader(kKindRoute, core::PrimaryRoute.routeId, h), 0);
     std::memcpy(h.text, thirty.data(), 29);
     ASSERT_EQ(db->Engine().UpdateRecord(kIdFile, rec::Bytes(h)), 0);
-    main.retourCaption = "Returfart i motsatt retning";
+    window->btnRetour->setText("Returfart i motsatt retning");  // the list window's caption in its language
     window->ShowObjectList(kListRoutes);
     window->lbListObj->setCurrentItem(window->lbListObj->topLevelItem(0));
     window->btnRetourClick();
