@@ -40,21 +40,25 @@ constexpr double kLatitudeLimitDeg = 90.0, kLongitudeLimitDeg = 180.0;
 // for a position beyond `limitDeg` (or minutes that do not make a number): other equipment
 // sends such values, and they do not fit the stored field.
 std::optional<int32_t> Coordinate(const std::vector<std::string_view>& f, size_t i, size_t degreeDigits, char negative,
-                                  double limitDeg) {
+                                  double limitDeg, double roundUnits) {
     if (i >= f.size() || f[i].size() < degreeDigits) return 0;
     const int degrees = std::atoi(std::string(f[i].substr(0, degreeDigits)).c_str());
     const double minutes = std::strtod(std::string(f[i].substr(degreeDigits)).c_str(), nullptr);
-    const double units = std::trunc(degrees * kStoreUnitsPerDegree + minutes * 10000.0);
-    if (!std::isfinite(units) || std::fabs(units) > limitDeg * kStoreUnitsPerDegree) return std::nullopt;
+    const double units = std::trunc(degrees * kStoreUnitsPerDegree + minutes * 10000.0 + roundUnits);
+    if (!std::isfinite(units) || std::fabs(units) > limitDeg * kStoreUnitsPerDegree + roundUnits) return std::nullopt;
     const auto value = int32_t(units);
     const bool negate = i + 1 < f.size() && !f[i + 1].empty() && f[i + 1].front() == negative;
     return negate ? -value : value;
 }
 
 // The position of fields i (latitude) and i + 2 (longitude); nullopt when either is out of range.
-std::optional<std::pair<int32_t, int32_t>> Position(const std::vector<std::string_view>& f, size_t i) {
-    const std::optional<int32_t> lat = Coordinate(f, i, 2, 'S', kLatitudeLimitDeg);
-    const std::optional<int32_t> lon = Coordinate(f, i + 2, 3, 'W', kLongitudeLimitDeg);
+// An object's place is truncated; a line's points are read as every point sentence is (the
+// object files' reader too), with 5 units added before the truncation.
+enum class PointRounding { Truncated, AsPointSentences };
+std::optional<std::pair<int32_t, int32_t>> Position(const std::vector<std::string_view>& f, size_t i, PointRounding rounding) {
+    const double roundUnits = rounding == PointRounding::AsPointSentences ? 5.0 : 0.0;
+    const std::optional<int32_t> lat = Coordinate(f, i, 2, 'S', kLatitudeLimitDeg, roundUnits);
+    const std::optional<int32_t> lon = Coordinate(f, i + 2, 3, 'W', kLongitudeLimitDeg, roundUnits);
     if (!lat || !lon) {
         win::LogError("DecodeObjectSentences", "a position out of range is refused: " +
                                                    std::string(i < f.size() ? f[i] : "") + " " +
@@ -91,7 +95,7 @@ void ObjectSentenceDecoder::ObjectSentence(std::string line) {
     IdRecord h;
     h.time = data_.Program().Now();
     h.kind = kKindSymbol;
-    const auto position = Position(f, 3);
+    const auto position = Position(f, 3, PointRounding::Truncated);
     if (!position) return;
     h.lat1 = position->first;
     h.lon1 = position->second;
@@ -123,7 +127,7 @@ void ObjectSentenceDecoder::ObjectSentence(std::string line) {
 
 void ObjectSentenceDecoder::PointSentence(std::string_view line) {
     const auto f = Fields(line);
-    const auto position = Position(f, 2);
+    const auto position = Position(f, 2, PointRounding::AsPointSentences);
     if (!position) return;
     ++pointCounter_;
     TDbObj& store = data_.Store();

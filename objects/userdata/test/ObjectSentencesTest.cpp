@@ -1,6 +1,7 @@
 // Mariner objects received as sentences, as the sentence decoder hands them over.
 
 #include "objects/userdata/ObjectSentences.h"
+#include "objects/StoreKeys.h"
 #include "objects/userdata/test/UserDataFixture.h"
 
 namespace korvan::objects::test {
@@ -44,6 +45,11 @@ TEST_F(ObjectSentencesTest, SymbolsLinesAndTwinsAtOnePlace) {
     for (int i = 0; i < 3; ++i) Send("$PZRVP,0,5910.000,N,0101" + std::to_string(i) + ".000,E,0");
     const int32_t line = decoder->CurrentLineId();
     EXPECT_EQ(decoder->PointCounter(), 3);
+    PointRecord first{};
+    rec::RecordEngine& engine = db->Engine();
+    ASSERT_EQ(engine.ReadEqual(PointIndex, StoreKey::Point(engine, line, 1), rec::Bytes(first)), rec::kNoError);
+    EXPECT_EQ(first.lat, StoreUnits(59.0 + 10.0 / 60) + 5) << "a point is read as point sentences are";
+    EXPECT_EQ(first.lon, StoreUnits(10.0 + 10.0 / 60) + 5);
     Send("$PZRVS,16,2,5920.000,N,01010.000,E");
     Send("$PZRVP,0,5911.000,N,01010.000,E,0");
     EXPECT_EQ(CountPoints(line), 3) << "another object ends the line";
