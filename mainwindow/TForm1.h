@@ -652,6 +652,9 @@ public:
     static QString WindSpeedText(double speed);
     // The own-ship hull outline: centre, length and beam in pixels, angle in radians.
     static void DrawShipOutline(QPoint centre, int length, QPainter* canvas, double angle, int beam);
+    // Its 17 polygon points (starboard shoulder, bow, port shoulder, stern corners and the
+    // curves between), every coordinate truncated to whole pixels as it is computed.
+    static std::array<QPoint, 17> ShipOutlinePoints(QPoint centre, int length, double angle, int beam);
     void btnDepthDnClick(QObject* sender);
     void btnWindDnClick(QObject* sender);
     void btnDriftDnClick(QObject* sender);

@@ -16,8 +16,10 @@
 #include <QToolButton>
 #include <QValueAxis>
 
+#include <array>
 #include <cmath>
 
+#include "chartmanager/WindowColours.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
 #include "core/startup/StartupState.h"
@@ -448,42 +450,48 @@ QString TForm1::WindSpeedText(double speed)
     return QString::asprintf(speed >= 20 ? "%.0f" : "%.1f", speed);
 }
 
-void TForm1::DrawShipOutline(QPoint centre, int length, QPainter* canvas, double angle, int beam)
+std::array<QPoint, 17> TForm1::ShipOutlinePoints(QPoint centre, int length, double angle, int beam)
 {
-    if (canvas == nullptr) return;
     const int cx = centre.x();
     const int cy = centre.y();
     const int L = length;
     int B = beam;
     if (0.6 * B > L) B = L * 5 / 3;
     const int y0 = cy - 4;
+    const auto point = [](double x, double y) { return QPoint(static_cast<int>(x), static_cast<int>(y)); };
     std::array<QPoint, 17> p;
-    p[0] = QPoint(cx + B / 2, static_cast<int>(y0 - L / 2.0 + 0.6 * B));
-    p[5] = QPoint(cx, static_cast<int>(y0 - L / 2.0));
-    p[10] = QPoint(cx - B / 2, static_cast<int>(y0 - L / 2.0 + 0.6 * B));
-    p[11] = QPoint(cx - B / 2, static_cast<int>(y0 + L / 2.0));
-    p[16] = QPoint(cx + B / 2, static_cast<int>(y0 + L / 2.0));
-    auto curve = [](QPoint first, QPointF control, QPoint last, double t) {
+    p[0] = point(cx + B / 2, y0 - L / 2.0 + 0.6 * B);
+    p[5] = point(cx, y0 - L / 2.0);
+    p[10] = point(cx - B / 2, y0 - L / 2.0 + 0.6 * B);
+    p[11] = point(cx - B / 2, y0 + L / 2.0);
+    p[16] = point(cx + B / 2, y0 + L / 2.0);
+    const auto curve = [&point](QPoint first, QPoint control, QPoint last, double t) {
         const double a = t * t, m = 2 * t * (1 - t), c = (1 - t) * (1 - t);
-        return QPoint(static_cast<int>(a * first.x() + m * control.x() + c * last.x()),
-                      static_cast<int>(a * first.y() + m * control.y() + c * last.y()));
+        return point(a * first.x() + m * control.x() + c * last.x(), a * first.y() + m * control.y() + c * last.y());
     };
     const double ts[] = {0.8, 0.6, 0.4, 0.2};
-    const QPointF bowStarboard(cx + 0.37 * B, cy - L / 2.0 + 0.17 * B);
-    const QPointF bowPort(cx - 0.37 * B, cy - L / 2.0 + 0.17 * B);
-    const QPointF stern(cx, cy + 0.55 * L);
+    // The control points are measured from the centre, not from y0.
+    const QPoint bowStarboard = point(cx + 0.37 * B, cy - L / 2.0 + 0.17 * B);
+    const QPoint bowPort = point(cx - 0.37 * B, cy - L / 2.0 + 0.17 * B);
+    const QPoint stern = point(cx, cy + 0.55 * L);
     for (int i = 0; i < 4; ++i) {
         p[1 + i] = curve(p[0], bowStarboard, p[5], ts[i]);
         p[6 + i] = curve(p[5], bowPort, p[10], ts[i]);
         p[12 + i] = curve(p[11], stern, p[16], ts[i]);
     }
     const double c = std::cos(angle), s = std::sin(angle);
-    QPolygon hull;
-    for (const QPoint& q : p) {
+    for (QPoint& q : p) {
         const int dx = q.x() - cx, dy = q.y() - cy;
-        hull << QPoint(static_cast<int>(cx + dx * c - dy * s), static_cast<int>(cy + dy * c + dx * s));
+        q = point(cx + dx * c - dy * s, cy + dy * c + dx * s);
     }
-    canvas->drawPolygon(hull);
+    return p;
+}
+
+void TForm1::DrawShipOutline(QPoint centre, int length, QPainter* canvas, double angle, int beam)
+{
+    if (canvas == nullptr) return;
+    const std::array<QPoint, 17> points = ShipOutlinePoints(centre, length, angle, beam);
+    canvas->drawPolygon(points.data(), static_cast<int>(points.size()));
 }
 
 void TForm1::DrawWindIndicator(bool relative)
@@ -525,7 +533,8 @@ void TForm1::DrawWindIndicator(bool relative)
     dc.setBrush(QColor(kHullGrey[std::clamp(colours.scheme, 0, 2)]));
     DrawShipOutline(centre, 130, &dc, relative ? 0.0 : own.heading * M_PI / 180.0, 38);
 
-    const core::ColorRef ship = colours.samples.red;
+    // The arrow in the chart palette's own-ship colour.
+    const core::ColorRef ship = chartmanager::WindowColourSettings.ColourSHIPS;
     dc.setPen(QPen(QColor(core::RedOf(ship), core::GreenOf(ship), core::BlueOf(ship)), 4));
     const double a = (direction - 90.0) * M_PI / 180.0;
     auto at = [&](double radius, double angle) {

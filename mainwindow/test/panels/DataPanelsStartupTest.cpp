@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "chartmanager/WindowColours.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
@@ -141,8 +142,8 @@ TEST_F(DataPanelsTest, TheEnlargedWindPanelDrawsTheSteadyWindAtOnce)
     const double a = (direction - 90.0) * M_PI / 180.0;
     const QImage rose = form->pbWind->grab().toImage();
     const QPoint onArrow(82 + int(std::lround(40 * std::cos(a))), 82 + int(std::lround(40 * std::sin(a))));
-    EXPECT_EQ(rose.pixelColor(onArrow), Colour(core::CurrentColours().samples.red))
-        << "the arrow points to the true wind " << direction;
+    EXPECT_EQ(rose.pixelColor(onArrow), Colour(chartmanager::WindowColourSettings.ColourSHIPS))
+        << "the arrow, in the chart's own-ship colour, points to the true wind " << direction;
     KeepPictures("wind");
     // At night the rose stands on the scheme's dark button face, not the day's.
     form->Daylight->setCurrentIndex(core::kSchemeNight);

@@ -13,9 +13,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <array>
+
+#include "chartmanager/WindowColours.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/form/HintPlacement.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/MainWindowFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "core/state/GlobalState.h"
@@ -23,6 +27,7 @@
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -110,6 +115,35 @@ TEST(WindPanel, SpeedTextAndShipOutline)
     EXPECT_EQ(canvas.pixelColor(82, 82 - 4 - 65 - 3), QColor(Qt::white));  // ahead of the bow
     EXPECT_EQ(canvas.pixelColor(82 + 19 + 3, 82), QColor(Qt::white));  // outside the beam
     TForm1::DrawShipOutline(QPoint(82, 82), 130, nullptr, 0.0, 38);    // no canvas: nothing
+}
+
+TEST(WindPanel, ShipOutlineTruncatesEveryCoordinateAsItIsComputed)
+{
+    // Length 130, beam 38 about (82, 82): the bow curve's control point (67.94, 23.46) counts
+    // as (67, 23), so the port bow point at t = 0.6 is (71, 21).
+    const std::array<QPoint, 17> p = TForm1::ShipOutlinePoints(QPoint(82, 82), 130, 0.0, 38);
+    const struct {
+        int index;
+        QPoint at;
+    } cases[] = {
+        {0, {101, 35}}, {5, {82, 13}}, {10, {63, 35}}, {11, {63, 143}}, {16, {101, 143}},
+        {1, {98, 30}},  {7, {71, 21}}, {12, {70, 146}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(p[size_t(c.index)], c.at) << "point " << c.index;
+}
+
+TEST_F(TForm1PanelsTest, WindArrowTakesThePalettesOwnShipColour)
+{
+    const chartmanager::WindowColours colours = chartmanager::WindowColourSettings;
+    const sentences::OwnShipSensorState sensors = sentences::OwnShipSensors;
+    chartmanager::WindowColourSettings.ColourSHIPS = 0x00FF8040;  // COLORREF: blue 0xFF, green 0x80, red 0x40
+    sentences::OwnShipSensors.relativeWindAngle = 0.0f;  // the arrow points up from the centre
+    sentences::OwnShipSensors.relativeWindSpeed = 1.0f;
+    form.DrawWindIndicator(true);
+    const QImage rose = form.pbWind->grab().toImage();
+    chartmanager::WindowColourSettings = colours;
+    sentences::OwnShipSensors = sensors;
+    EXPECT_EQ(rose.pixelColor(82, 82 - 40), QColor(0x40, 0x80, 0xFF));
 }
 
 TEST(Hints, StayOnTheScreenAndOffTheChartBesideTheSidePanel)
