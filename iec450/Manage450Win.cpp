@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 #include <typeinfo>
 
 #include "core/frame/FrameDecorator.h"
@@ -562,12 +564,19 @@ bool TManage450Win::TrimLogFile() {
     }
     std::vector<std::string> lines;
     try {
+        // A log that is there but cannot be read (not a file, no access) is a failed load.
         std::ifstream in(LogFileName, std::ios::binary);
+        if (!in || !std::filesystem::is_regular_file(LogFileName))
+            throw std::filesystem::filesystem_error("cannot read the log file", LogFileName,
+                                                    std::make_error_code(std::errc::io_error));
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(line);
         }
+        if (in.bad())
+            throw std::filesystem::filesystem_error("the log file broke off", LogFileName,
+                                                    std::make_error_code(std::errc::io_error));
     } catch (const std::exception& e) {
         return failed("QVE-504", e);
     }

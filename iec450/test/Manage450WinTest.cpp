@@ -182,6 +182,14 @@ TEST_F(WindowFixture, ALogFileThatCannotBeLookedAtFailsTheTrim) {
     EXPECT_EQ(Status(*w).rfind(" Error QVE-501: ", 0), 0u) << Status(*w);
 }
 
+// A log that is there but cannot be read is a failed load of the log, not a log too short to trim.
+TEST_F(WindowFixture, ALogThatCannotBeReadFailsTheTrimAsAFailedLoad) {
+    std::filesystem::remove(w->LogFileName);
+    std::filesystem::create_directory(w->LogFileName);
+    EXPECT_FALSE(w->TrimLogFile());
+    EXPECT_EQ(Status(*w).rfind(" Error QVE-504: ", 0), 0u) << Status(*w);
+}
+
 TEST_F(WindowFixture, RejectedLinesAreCleanedAndCapped) {
     w->TabSheetRejectedShow();
     EXPECT_TRUE(w->Receiver.RecordingRejected());

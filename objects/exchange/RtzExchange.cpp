@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "objects/StoreKeys.h"
@@ -26,9 +27,7 @@ void Report(const std::string& text, const char* caption) { vcl::ShowMessageBox(
 
 std::string Reason(const char* what) { return std::string(what) + "\nReason:" + routefiles::TheRTZManager().LastError; }
 
-}  // namespace
-
-bool ImportRtz(TDbObj& store, R_typ& route, const std::filesystem::path& file, const RtzImportOptions& options) {
+bool StoreRtzRoute(TDbObj& store, R_typ& route, const std::filesystem::path& file, const RtzImportOptions& options) {
     routefiles::RTZManager& rtz = routefiles::TheRTZManager();
     struct ClearDocument {
         routefiles::RTZManager& rtz;
@@ -72,6 +71,19 @@ bool ImportRtz(TDbObj& store, R_typ& route, const std::filesystem::path& file, c
     route.routeId = records.header.id;
     route.count = 0;
     return true;
+}
+
+}  // namespace
+
+// The object list and the route transfer window both come here: whatever goes wrong on the
+// way ends as a failed import, with the store as it was (the transaction is not committed).
+bool ImportRtz(TDbObj& store, R_typ& route, const std::filesystem::path& file, const RtzImportOptions& options) {
+    try {
+        return StoreRtzRoute(store, route, file, options);
+    } catch (const std::exception& e) {
+        win::LogError("TDbObj::ImportRtz", e.what());
+        return false;
+    }
 }
 
 bool ExportRtz(R_typ& route, const std::filesystem::path& file, std::string_view savedText) {

@@ -62,7 +62,8 @@ StoredRouteRecords RouteRecordsOf(const R_typ& route, uint32_t now, int16_t head
         header.lat1 = StoreUnits(ce::geo::nrm2deg(route.waypoints[0].lat));
         header.lon1 = StoreUnits(ce::geo::nrm2deg(route.waypoints[0].lon));
     }
-    win::StoreFixedText(header.text, sizeof header.text, route.name);
+    // Both name fields are single-byte text: the name goes across as it is, cut to the field.
+    win::StoreFixedText(header.text, sizeof header.text, win::LoadFixedText(route.name, sizeof route.name));
     for (int i = 0; i < route.count && i < core::kRouteMaxWaypoints; ++i) {
         const WP_typ& wp = route.waypoints[i];
         if (wp.legGeometry == kNotStoredGeometry) continue;

@@ -238,7 +238,10 @@ CopyOutcome UserDataCopy::Export(const fs::path& target, const CopySelection& s,
         const bool same = back && ReadFileBytes(check / "ostrelv.dat") == dat;
         fs::remove_all(check, ec);
         if (!same) return fail("the backup " + archive.string() + " does not read back; nothing was deleted");
+        // A past track younger than 93 days stays in the store; the delete takes it off the count.
+        store.links.copyTrackCount = result.counts.tracks;
         for (const IdRecord& object : exported) store.DeleteObject(object.kind, object.id);
+        result.counts.tracks = store.links.copyTrackCount;
     }
     for (const auto& [kind, id] : notUserObjects) store.DeleteObject(kind, id);
     std::string summaryName = archive.string();

@@ -89,6 +89,9 @@ struct MarinerObjectChoices {
     // The stored past track one of whose points the object information window shows: drawn in
     // the query colour (the navigation tools' colour NINFO); 0 none.
     int32_t queriedTrackId = 0;
+    // The number of that point: with the track time labels on it is labelled with its time,
+    // also on a track whose other points are not labelled.
+    uint16_t queriedTrackPoint = 0;
     bool queryButtonDown = false;      // QueryBtn: every point of a track or line gets a square
     // SymbolBtn ("Mariner objects"): the marks, shapes and lines of every type are drawn; while
     // it is up only the danger shapes and lines (types 1 and 31), the man-overboard mark, the

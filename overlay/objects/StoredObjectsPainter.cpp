@@ -417,6 +417,8 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
     QPolygon points;
     std::vector<PointRecord> labelled;  // the drawn points, for their time labels
     const bool timeLabels = (choices.trackTimeLabels && store_.IsShown(header.id)) || choices.recentPeriodLabels;
+    const bool queried = header.id != 0 && header.id == choices.queriedTrackId;
+    const uint16_t queriedPoint = queried && choices.trackTimeLabels ? choices.queriedTrackPoint : 0;
     int counted = 0;
     double lengthNm = 0;
     for (rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
@@ -432,7 +434,7 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
         if (header.type == kOwnShipTrack && !kOwnTrackPixels.contains(at)) continue;
         if (points.isEmpty() || points.back() != at) points << at;
-        if (timeLabels) labelled.push_back(p);
+        if (timeLabels || (queriedPoint != 0 && p.number == queriedPoint)) labelled.push_back(p);
     }
     bool staleLength = false;
     if (!current && timeWindow && choices.pastTracksWindowOpen) CheckTrackLength(header, counted, lengthNm, staleLength);
@@ -442,7 +444,6 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
     if (points.isEmpty()) return true;
     const bool selected = header.id == store_.SelectedObjectId;
     const OverlayFrame& frame = program_.Frame();
-    const bool queried = header.id != 0 && header.id == choices.queriedTrackId;
     const bool typeColour = choices.userPresentation && header.type >= kFirstColouredTrackType &&
                             header.type <= kLastColouredTrackType;
     const Colour colour = queried      ? frame.palette.NINFO

@@ -99,8 +99,10 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     c.userPresentation = core::SettingsBlock.pres_mode != core::kPresS52;
     if (const objects::TQueryDlg* information = ProgramWindow<objects::TQueryDlg>();
         information != nullptr && information->isVisible() && !information->ShowsOwnTrackPoint() &&
-        information->Pick().header.kind == objects::kKindTrack)
+        information->Pick().header.kind == objects::kKindTrack) {
         c.queriedTrackId = information->Pick().header.id;
+        c.queriedTrackPoint = uint16_t(information->Pick().waypoint + 1);  // the shown point's number
+    }
     c.storedRoutesShown = ((showAllRoutesSelect && !libraryTab) || inHand != 0) && (showAllRoutesEdit || !drawnOrChanged);
     if (inHand > kRouteShown) {
         const core::DerivedColours& colours = core::CurrentColours();

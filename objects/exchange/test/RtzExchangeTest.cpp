@@ -1,6 +1,7 @@
 // Routes to RTZ files and back into the object store.
 
 #include <cstring>
+#include <stdexcept>
 
 #include "objects/exchange/RtzExchange.h"
 #include "objects/routes/RoutePrintout.h"
@@ -8,6 +9,7 @@
 #include "objects/test/StoreFixture.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "platform/win/TextCodec.h"
 #include "routefiles/test/RtzSchemaCheck.h"
 #include "tests/TestSupport.h"
 
@@ -111,6 +113,49 @@ TEST_F(RtzExchangeTest, EditedRouteIsStoredExportedAndImportedBackIdentically) {
     }
     KORVAN_SHARED_DATA_OR_SKIP(schema, ::korvan::test::kRtz10Schema);
     ::korvan::test::ExpectSchemaValid(schema, File("edited.rtz"));
+}
+
+// The stored route keeps the letters of its name: the list shows the header's text.
+TEST_F(RtzExchangeTest, TheStoredRouteKeepsTheNordicLettersOfItsName) {
+    std::filesystem::create_directories(home.path() / "Data");
+    win::StoreFixedText(core::PrimaryRoute.name, sizeof core::PrimaryRoute.name,
+                        "Troms\xC3\xB8 - \xC3\x85lesund via \xC3\x86r\xC3\xB8 and the long northern lead");
+    ASSERT_TRUE(ExportRtz(core::PrimaryRoute, File("north.rtz"), kRouteSavedText));
+    core::R_typ imported;
+    ASSERT_TRUE(ImportRtz(*db, imported, File("north.rtz"), {now, false}));
+    IdRecord header;
+    ASSERT_EQ(db->ReadHeader(kKindRoute, imported.routeId, header), 0);
+    EXPECT_EQ(win::LoadFixedText(header.text, sizeof header.text),
+              "Troms\xC3\xB8 - \xC3\x85lesund via \xC3\x86r\xC3\xB8 and ")
+        << "the name cut to the 29 characters of the field";
+    const core::R_typ stored = Load(imported.routeId);
+    EXPECT_EQ(win::LoadFixedText(stored.name, sizeof stored.name),
+              "Troms\xC3\xB8 - \xC3\x85lesund via \xC3\x86r\xC3\xB8 and ");
+}
+
+// An answer box that gives way: the import ends with false and the store as it was.
+TEST_F(RtzExchangeTest, AnImportThatFailsUnexpectedlyGivesFalseAndLeavesTheStore) {
+    std::filesystem::create_directories(home.path() / "Data");
+    core::PrimaryRoute.routeId = 4242;
+    ASSERT_TRUE(ExportRtz(core::PrimaryRoute, File("same.rtz"), kRouteSavedText));
+    core::R_typ first;
+    ASSERT_TRUE(ImportRtz(*db, first, File("same.rtz"), {now, false}));
+    ASSERT_EQ(first.routeId, 4242);
+
+    struct FailingBoxes : vcl::MessageBoxes {
+        int Show(const std::string&, const std::string&, uint32_t) override { throw std::runtime_error("no answer"); }
+    } failing;
+    vcl::ScopedService<vcl::MessageBoxes> useFailing{failing};
+    core::R_typ again;
+    EXPECT_FALSE(ImportRtz(*db, again, File("same.rtz"), {now, false}));
+    EXPECT_EQ(CountPoints(4242), 4) << "the stored route stays";
+    int routes = 0;
+    IdRecord h;
+    auto& e = db->Engine();
+    for (auto st = e.ReadAtLeast(KindIdIndex, StoreKey::KindId(e, kKindRoute, INT32_MIN), rec::Bytes(h));
+         st == 0 && h.kind == kKindRoute; st = e.ReadNext(KindIdIndex, rec::Bytes(h)))
+        ++routes;
+    EXPECT_EQ(routes, 1) << "and no second one was added";
 }
 
 TEST_F(RtzExchangeTest, SameIdIsReplacedOnYesAndKeptOnNo) {

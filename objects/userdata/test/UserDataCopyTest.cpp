@@ -166,6 +166,26 @@ TEST_F(UserDataCopyTest, DeleteRemovesOnlyWhatItsBackupHolds) {
     EXPECT_EQ(Headers(kKindTrack).size(), 1u) << "a track of one point is not copied, so it stays";
 }
 
+TEST_F(UserDataCopyTest, DeleteCountsOnlyTheTracksItRemoved) {
+    Fill();
+    // Two past tracks of three points: one of 10 days, which the store keeps, one of 100 days.
+    for (const auto& [id, days] : {std::pair{1002, 10}, std::pair{1003, 100}}) {
+        IdRecord track = Header(kKindTrack, id, StoreUnits(58.0) + id, StoreUnits(10.0));
+        track.type = 1;
+        track.count = 3;
+        track.length = 25;
+        track.time = now - uint32_t(days) * 86400u;
+        ASSERT_EQ(Add(track), 0);
+        for (uint16_t n : {1, 2, 3}) ASSERT_EQ(AddPoint(id, n), 0);
+    }
+    ASSERT_TRUE(copy->BackupUserData({}, All(), true, false, false));
+    const std::vector<IdRecord> tracks = Headers(kKindTrack);
+    ASSERT_EQ(tracks.size(), 2u) << "the track of one point and the young track stay";
+    EXPECT_EQ(tracks[1].id, 1002);
+    const std::string summary = korvan::test::readFile(home.path() / "data" / "deleted.txt");
+    EXPECT_NE(summary.find("1 tracks, "), std::string::npos) << summary;
+}
+
 TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
     Fill();
     CopySelection noLines = All();

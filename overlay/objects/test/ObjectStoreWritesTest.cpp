@@ -403,7 +403,7 @@ protected:
     const chartview::MapView* MainView() const override { return &harness.view; }
     MarinerObjectChoices ObjectChoices() const override { return choices; }
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
-    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
+    void DrawTrackTimeLabel(QPainter&, QPoint at, int, int32_t, int) override { timeLabels.push_back(at); }
     void TracksDrawn(const objects::TrackTotals& totals) override { ++tracksDrawn, lastTotals = totals; }
     void StartRouteReplication(int ticks) override { replicationTicks = ticks; }
     void PaintRoutes(QPainter&) override { ++routesPainted; }
@@ -499,6 +499,7 @@ protected:
     int routesPainted = 0;
     int tracksDrawn = 0;
     int replicationTicks = 0;
+    std::vector<QPoint> timeLabels;  // where the time labels were drawn
     objects::TrackTotals lastTotals;
 };
 
@@ -556,6 +557,27 @@ TEST_F(StoredObjectsAfterRestart, PastTracksTakeTheirTypesColourInTheUserPresent
     choices.queriedTrackId = 1003;
     ASSERT_NE(ToQColor(frame.palette.NINFO), ToQColor(ObjectColour(frame, 2)));
     EXPECT_EQ(PixelsOf(PaintedStoredObjects(), across, frame.palette.NINFO), 2);
+}
+
+// With the track time labels on, the point the object information window shows is labelled
+// with its time, also on a track whose points are not labelled otherwise.
+TEST_F(StoredObjectsAfterRestart, TheQueriedTrackPointIsLabelledWithItsTime)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    choices.trackButtonDown = true;
+    StoreAlong(objects::kKindTrack, 1003, 3, 0.25);
+    QPoint second;
+    ASSERT_TRUE(harness.view.GeoToScreen(ChartPositionOf(Point(1003, 2).lat, Point(1003, 2).lon), second));
+    choices.queriedTrackId = 1003;
+    choices.queriedTrackPoint = 2;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "time labels on" : "time labels off");
+        choices.trackTimeLabels = on;
+        timeLabels.clear();
+        PaintedStoredObjects();
+        EXPECT_EQ(timeLabels, on ? std::vector<QPoint>{second} : std::vector<QPoint>{});
+    }
 }
 
 // A line point far off the chart image is left out of the drawn line: more than 2000 pixels
