@@ -187,16 +187,16 @@ bool CellFlagCache::flagged(const ce::ChartObject& object)
     return at->second;
 }
 
-void FillDangerObject(TDangerObject& record, const goGUID& reference, double now)
+DangerFill FillDangerObject(TDangerObject& record, const goGUID& reference, double now)
 {
     CellFlagCache cells;
-    FillDangerObject(record, reference, now, cells);
+    return FillDangerObject(record, reference, now, cells);
 }
 
-void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells,
-                      const KnownObjects& known)
+DangerFill FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells,
+                            const KnownObjects& known)
 {
-    if (!reference.database) return;
+    if (!reference.database) return DangerFill::NotFound;
     record.objectId = reference.id;
     record.databaseName = reference.database->name();
     const DangerDatabase db = DangerDatabase::Named(record.databaseName);
@@ -204,11 +204,21 @@ void FillDangerObject(TDangerObject& record, const goGUID& reference, double now
     record.isS57 = db.s57;
     std::shared_ptr<ce::ChartObject> object;
     if (const auto it = known.find({reference.database.get(), reference.id}); it != known.end()) object = it->second;
-    else if (reference.database->findObject(reference.id, object) != S_OK) return;
-    if (!object) return;
+    else if (reference.database->findObject(reference.id, object) != S_OK) return DangerFill::NotFound;
+    if (!object) return DangerFill::NotFound;
+    if (db.nonEnc) {
+        std::shared_ptr<ce::DataSet> dataSet;
+        std::vector<uint8_t> info;
+        if (object->dataSet(dataSet) == S_OK && dataSet &&
+            reference.database->datasetInfo(object->record().dataSet, info) == S_OK && excludedNonEncDataSet(info)) {
+            record.expired = 1;
+            return DangerFill::OverviewDataSet;
+        }
+    }
     // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
     if (!db.s63) record.dataSetFlagged = cells.flagged(*object);
     FillDangerObject(record, *object, now);
+    return DangerFill::Filled;
 }
 
 bool DroppedByClearance(const std::string& valueText, int32_t shipHeight)

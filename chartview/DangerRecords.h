@@ -79,11 +79,17 @@ private:
 // The chart objects a check pass has in hand, by database and identity, so that filing its
 // findings reads none of them again.
 using KnownObjects = std::map<std::pair<const ce::Database*, ce::GeoId>, std::shared_ptr<ce::ChartObject>>;
+// What filling a record from a reference found.
+enum class DangerFill {
+    Filled,             // the object was read
+    NotFound,           // the database does not give the object: name and database flags only
+    OverviewDataSet,    // an object of an overview data set the checks leave out: marked not valid
+};
 // The same from a reference, its object taken from `known` when it is there; a reference whose
 // object cannot be read leaves the fields as they are.
-void FillDangerObject(TDangerObject& record, const goGUID& reference, double now);
-void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells,
-                      const KnownObjects& known = {});
+DangerFill FillDangerObject(TDangerObject& record, const goGUID& reference, double now);
+DangerFill FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells,
+                            const KnownObjects& known = {});
 
 // Whether a record with that value text is dropped because the clearance it gives (written
 // negative) lies above the ship's height in metres.

@@ -80,13 +80,14 @@ GridValues LatLonGridValues(double west, double south, double east, double north
     return grid;
 }
 
-std::string FormatGridLabel(int64_t value, int formatIndex)
+std::string FormatGridLabel(int64_t value, int formatIndex, GridAxisKind axis)
 {
     int64_t seconds = std::llabs(value / 5);
     if (seconds > 648000) seconds = 648000;
     const int64_t degrees = seconds / 3600;
     const float minutes = float(seconds - degrees * 3600) / 60.0f;
-    if (formatIndex >= 3 || formatIndex < 0 || degrees > kLastLabelledDegree) return {};
+    // Latitudes stop short of the pole; every meridian keeps its label.
+    if (formatIndex >= 3 || formatIndex < 0 || (axis == GridAxisKind::Latitude && degrees > kLastLabelledDegree)) return {};
     char text[32];
     if (formatIndex == 2) std::snprintf(text, sizeof text, "%d", int(degrees));
     else if (formatIndex == 1) std::snprintf(text, sizeof text, "%d %02.0f'", int(degrees), double(minutes));

@@ -30,8 +30,10 @@ struct GridValues {
 // The grid of the visible area (degrees; west may exceed east across the 180-degree meridian).
 GridValues LatLonGridValues(double westDeg, double southDeg, double eastDeg, double northDeg);
 
+enum class GridAxisKind { Latitude, Longitude };
+
 // "%d" (format 2), "%d %02.0f'" (1) or "%d %04.1f'" (0) of the absolute value; empty for a
-// format of 3 or more or beyond 81 degrees.
-std::string FormatGridLabel(int64_t value, int formatIndex);
+// format of 3 or more, and for a latitude beyond 81 degrees.
+std::string FormatGridLabel(int64_t value, int formatIndex, GridAxisKind axis = GridAxisKind::Latitude);
 
 }  // namespace korvan::chartview

@@ -434,7 +434,12 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
             continue;
         }
         if (!id.database) continue;
-        FillDangerObject(record, id, now, cells_, found_);
+        // The world overview's coarse data sets are not findings of a piece, as they are not of
+        // the check round own ship.
+        if (FillDangerObject(record, id, now, cells_, found_) == DangerFill::OverviewDataSet) {
+            id.database.reset();
+            continue;
+        }
         record.databaseName = DatabaseName(id.database.get());
         if (kind == kContourFindings) {
             record.pointDanger = 0;

@@ -604,6 +604,53 @@ TEST(RouteCheckBands, AHazardChartedInTwoBandsIsOneFindingFromTheLargerScale)
     v.UnInit();
 }
 
+// The world overview's coarse data sets (of "World" and "Professional+") are no findings of a
+// route: a wreck the route crosses in one is left out, the same wreck in an ordinary data set of
+// the database is listed.
+TEST(RouteCheckOverview, ObjectsOfTheCoarseOverviewDataSetsAreNoFindings)
+{
+    using namespace korvan::s57gen;
+    constexpr int kCoverage = 302, kCatcov = 18, kValsou = 179;
+    const std::vector<Position> box{{11.0, 55.0}, {11.0, 55.1}, {11.1, 55.1}, {11.1, 55.0}, {11.0, 55.0}};
+    const struct {
+        const char* what;
+        bool overviewMarks;
+        size_t wrecks;
+    } cases[] = {{"an ordinary data set", false, 1}, {"an overview data set", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        korvan::test::TempProgramFolder home;
+        S57Cell cell({"KV111001", 1, 1, 550, 3000000, "20260101", "overview"});
+        cell.addArea(kCoverage, {{kCatcov, "1"}}, {box});
+        cell.addPoint(kWreck, {{kValsou, "3.5"}}, {11.05, 55.05});
+        cell.write(home / "cells");
+        const auto db = importedDatabase(home / "cells", "World");
+        ASSERT_TRUE(db);
+        if (c.overviewMarks)
+            for (ce::DataSetRecord set : db->loadDataSets()) {
+                set.info.marker = 1;
+                set.info.field48 = 3000;
+                set.info.kind = 189;
+                ASSERT_EQ(db->addDataSet(set), korvan::win::S_OK);
+            }
+        ViewHarness h;
+        h.start(db, toGeoPoint(11.05, 55.05), 50000);
+        Notifications notes;
+        notes.attach(h.view);
+        MapView& v = h.view;
+        ASSERT_EQ(v.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);  // non-ENC data checked
+        for (const TRouteCheckLeg& p : routePieces({{11.02, 55.05}, {11.08, 55.05}}, 0.05)) ASSERT_EQ(v.AddRouteCheckLeg(&p), 0);
+        v.StartRouteCheck(true);
+        ASSERT_TRUE(notes.wait(kNotifyRouteCheckResults, 0));
+        DangerList a, b;
+        ASSERT_EQ(v.TakeRouteCheckResults(&a, &b), 0);
+        EXPECT_EQ(size_t(std::count_if(b.begin(), b.end(), [](const TDangerObject& r) { return r.classCode == kWreck; })), c.wrecks);
+        for (const DangerList* list : {&a, &b})
+            for (const TDangerObject& r : *list) EXPECT_NE(r.classCode, -1) << "a record without a class";
+        v.UnInit();
+    }
+}
+
 // The checks read the chart with its manual updates: an obstruction added on a leg and ahead of
 // own ship is found by the route check and by the own-ship check; deleted, it no longer is.
 class ManualUpdateDangerTest : public RouteCheckTest {

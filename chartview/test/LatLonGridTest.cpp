@@ -48,6 +48,10 @@ TEST(LatLonGrid, SpansAndLabelsAtTheirLimits)
                   {12 * kDeg + 7 * kMin + 30 * 5, 0, "12 07.5'"},
                   {kDeg, 3, ""}};
     for (const auto& l : labels) EXPECT_EQ(FormatGridLabel(l.value, l.format), l.text) << l.value;
+    // Meridians beyond 81 degrees keep their labels: the Pacific and the Indian Ocean.
+    EXPECT_EQ(FormatGridLabel(120 * kDeg, 2, GridAxisKind::Longitude), "120");
+    EXPECT_EQ(FormatGridLabel(-(165 * kDeg + 30 * kMin), 1, GridAxisKind::Longitude), "165 30'");
+    EXPECT_EQ(FormatGridLabel(82 * kDeg, 2, GridAxisKind::Latitude), "");
 }
 
 TEST(LatLonGrid, LongitudesRunOnThroughTheDateLine)

@@ -80,7 +80,7 @@ void TForm1::PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, c
         QPoint at;
         if (!view.GeoToScreen(ce::geo::toGeoPoint(west, Degrees(tick.value)), at)) continue;
         if (!tick.major) {
-            canvas.drawLine(right, at.y(), right - kTickPixels, at.y());
+            canvas.drawLine(right, at.y(), right - kTickPixels + 1, at.y());
             continue;
         }
         canvas.drawLine(left, at.y(), right, at.y());
@@ -91,18 +91,19 @@ void TForm1::PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, c
         QPoint at;
         if (!view.GeoToScreen(ce::geo::toGeoPoint(Degrees(tick.value), south), at)) continue;
         if (!tick.major) {
-            canvas.drawLine(at.x(), top, at.x(), top + kTickPixels);
-            canvas.drawLine(at.x(), bottom, at.x(), bottom - kTickPixels);
+            canvas.drawLine(at.x(), top, at.x(), top + kTickPixels - 1);
+            canvas.drawLine(at.x(), bottom, at.x(), bottom - kTickPixels + 1);
             continue;
         }
         canvas.drawLine(at.x(), top, at.x(), bottom);
         DrawLabel(canvas, QPoint(at.x(), top) + kLongitudeLabelOffset,
-                  chartview::FormatGridLabel(tick.value, grid.longitudes.formatIndex));
+                  chartview::FormatGridLabel(tick.value, grid.longitudes.formatIndex, chartview::GridAxisKind::Longitude));
     }
 
-    // The graduated frame: two rectangles in the grid colour with the window colour between.
+    // The graduated frame: two rectangles in the grid colour with the window colour between. A
+    // one-pixel outline lies on the rectangle's last column and row, inside the chart.
     const auto rectangle = [&](int inset) {
-        canvas.drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - inset, bottom - inset)));
+        canvas.drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - inset - 1, bottom - inset - 1)));
     };
     rectangle(0);
     rectangle(kFrameInset);

@@ -10,6 +10,7 @@
 #include "chartmanager/Mapconfig.h"
 #include "chartview/LatLonGrid.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -32,6 +33,7 @@ protected:
     ~LatLonGridStartupTest() override
     {
         chartmanager::ActiveMapConfig().SetToggle(chartmanager::kKeyGridLines, false);
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
         viewinggroups::ActiveDisplaySetting = viewinggroups::kSettingUser1;
     }
 
@@ -47,6 +49,13 @@ protected:
     {
         int n = 0;
         for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+
+    static int ColumnPixels(const QImage& image, int x, const QColor& colour)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) n += image.pixelColor(x, y) == colour;
         return n;
     }
 
@@ -88,15 +97,27 @@ TEST_F(LatLonGridStartupTest, LinesAndFrameInTheGridColourByDayAndNightOnlyWhenW
     EXPECT_EQ(day.pixelColor(0, 0), dayGrid);  // outer frame
     EXPECT_EQ(day.pixelColor(3, 3), dayGrid);  // inner frame
     EXPECT_GT(RowPixels(day, lineY, dayGrid), day.width() * 3 / 4);
+    // The frame on all four sides inside the chart: the outer line on the last column and row,
+    // the inner one three pixels in, the window colour between.
+    const int w = form->MapBox->width(), h = form->MapBox->height();
+    for (int x : {0, 3, w - 4, w - 1}) EXPECT_GT(ColumnPixels(day, x, dayGrid), h * 3 / 4) << "column " << x;
+    for (int y : {0, 3, h - 4, h - 1}) EXPECT_GT(RowPixels(day, y, dayGrid), w * 3 / 4) << "row " << y;
+    EXPECT_NE(day.pixelColor(w - 2, h / 2), dayGrid);
+    EXPECT_NE(day.pixelColor(w / 2, h - 3), dayGrid);
 
-    view.SetPalette(ce::kNight);
-    ASSERT_TRUE(harness->waitForScene());
+    // Night: the chart in the night palette, and the window colours the program takes from its
+    // colour table.
+    ASSERT_TRUE(ShowChartInScheme(ce::kNight));
+    form->ApplyColourTable(core::kSchemeNight);
     const QColor nightGrid = view.PaletteColour(ce::CHGRD);
     ASSERT_NE(nightGrid, dayGrid);
     const QImage night = ChartImage();
     EXPECT_TRUE(night.save(QString::fromStdString((ReviewFolder() / "latlon-grid-noaa-night.png").string())));
     EXPECT_EQ(night.pixelColor(0, 0), nightGrid);
     EXPECT_GT(RowPixels(night, lineY, nightGrid), night.width() * 3 / 4);
+    // The window colour between the frame's lines is the night window's, not a bright line.
+    EXPECT_LT(night.pixelColor(1, h / 2).lightness(), 100);
+    EXPECT_LT(night.pixelColor(w - 2, h / 2).lightness(), 100);
 
     // Course up, or the base display: no grid (the chart keeps its scale bar).
     form->DispMode->setCurrentIndex(2);
