@@ -214,6 +214,22 @@ protected:
         form->MapBoxView = &harness->view;
     }
 
+    // The program started with the route through the NOAA chart's centre loaded, the chart box
+    // showing the chart and its view reporting to the program as the main view does; false
+    // without the chart.
+    bool StartOnTheNoaaRoute()
+    {
+        const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
+        if (!db) return false;
+        StartUp(false, RouteFile(noaaPoints));
+        EXPECT_EQ(core::PrimaryRoute.count, 3);
+        ShowTheChart(db);
+        if (!harness) return true;
+        harness->view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2,
+                                        const std::string& text) { core::OnMainViewEvent(code, value, view, value2, text); });
+        return true;
+    }
+
     std::unique_ptr<TForm1> form;
     ce::GeoPoint noaaCentre{};
     ce::GeoPoint noaaPoints[3]{};
@@ -636,15 +652,8 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
 // anti-grounding alerts window list the primary route's results and hides the panel.
 TEST_F(RouteMonitoringStartupTest, TheRouteCheckRunsOnTheChartViewAndItsEndIsListed)
 {
-    const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
-    if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    StartUp(false, RouteFile(noaaPoints));
-    ASSERT_EQ(core::PrimaryRoute.count, 3);
-    ASSERT_NO_FATAL_FAILURE(ShowTheChart(db));
-    // The chart box's view reports to the program as the main view does.
-    harness->view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2, const std::string& text) {
-        core::OnMainViewEvent(code, value, view, value2, text);
-    });
+    if (!StartOnTheNoaaRoute()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_FALSE(HasFatalFailure());
 
     core::ActiveRoute = &core::PrimaryRoute;
     form->StartRouteCheck();
@@ -664,14 +673,8 @@ TEST_F(RouteMonitoringStartupTest, TheRouteCheckRunsOnTheChartViewAndItsEndIsLis
 
 TEST_F(RouteMonitoringStartupTest, StoppingTheMonitoringTakesTheRoutesCheckFindingsOffTheChart)
 {
-    const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
-    if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    StartUp(false, RouteFile(noaaPoints));
-    ASSERT_EQ(core::PrimaryRoute.count, 3);
-    ASSERT_NO_FATAL_FAILURE(ShowTheChart(db));
-    harness->view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2, const std::string& text) {
-        core::OnMainViewEvent(code, value, view, value2, text);
-    });
+    if (!StartOnTheNoaaRoute()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_FALSE(HasFatalFailure());
     // The route is monitored from 0.2 NM south of its middle leg, and its check's findings are
     // on the chart.
     ce::GeoPoint own{};
