@@ -363,8 +363,10 @@ void RouteMonitoring::StopRouteMonitoring()
     // The route's tide window goes with its monitoring.
     if (tides::windows::TTotalTideWin* tides = tides::windows::TotalTideWin()) tides->ClearSelectedSafeWindow();
     form_.RouteMonitoringEndPending = true;  // the once-a-second tick withdraws track control
-    // The ETA list of the route goes with its monitoring.
+    // The ETA list of the route goes with its monitoring, and so do the check findings the chart
+    // shows for it.
     if (navtools::TEtaList* list = EtaListOf(form_); list != nullptr && !list->isHidden()) list->hide();
+    if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
 }
 
 // A shown list follows the route; the second ETA layout shows the first waypoint the list shows

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -60,6 +61,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
 #include "overlay/routes/RouteCheckStarter.h"
+#include "chartview/RouteCheck.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "sentences/NmeaChecksum.h"
@@ -189,6 +191,18 @@ protected:
         }
         return db;
     }
+    // The one-second timer's share of the route check, once a second, until `done` or `seconds`
+    // have passed.
+    void RunRouteCheckSeconds(int seconds, const std::function<bool()>& done)
+    {
+        for (int second = 0; second < seconds && !done(); ++second) {
+            for (int i = 0; i < 20; ++i) {
+                QCoreApplication::processEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            form->RouteChecks().OnceASecond();
+        }
+    }
     // The started window shown, its chart box drawing the cell at 1:15000 through `harness`.
     void ShowTheChart(const std::shared_ptr<ce::Database>& db)
     {
@@ -198,6 +212,22 @@ protected:
         harness->start(db, noaaCentre, 15000);
         ASSERT_TRUE(harness->waitForScene());
         form->MapBoxView = &harness->view;
+    }
+
+    // The program started with the route through the NOAA chart's centre loaded, the chart box
+    // showing the chart and its view reporting to the program as the main view does; false
+    // without the chart.
+    bool StartOnTheNoaaRoute()
+    {
+        const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
+        if (!db) return false;
+        StartUp(false, RouteFile(noaaPoints));
+        EXPECT_EQ(core::PrimaryRoute.count, 3);
+        ShowTheChart(db);
+        if (!harness) return true;
+        harness->view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2,
+                                        const std::string& text) { core::OnMainViewEvent(code, value, view, value2, text); });
+        return true;
     }
 
     std::unique_ptr<TForm1> form;
@@ -622,15 +652,8 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
 // anti-grounding alerts window list the primary route's results and hides the panel.
 TEST_F(RouteMonitoringStartupTest, TheRouteCheckRunsOnTheChartViewAndItsEndIsListed)
 {
-    const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
-    if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    StartUp(false, RouteFile(noaaPoints));
-    ASSERT_EQ(core::PrimaryRoute.count, 3);
-    ASSERT_NO_FATAL_FAILURE(ShowTheChart(db));
-    // The chart box's view reports to the program as the main view does.
-    harness->view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2, const std::string& text) {
-        core::OnMainViewEvent(code, value, view, value2, text);
-    });
+    if (!StartOnTheNoaaRoute()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_FALSE(HasFatalFailure());
 
     core::ActiveRoute = &core::PrimaryRoute;
     form->StartRouteCheck();
@@ -640,17 +663,38 @@ TEST_F(RouteMonitoringStartupTest, TheRouteCheckRunsOnTheChartViewAndItsEndIsLis
 
     // The one-second timer's share, once a second until the report is listed.
     ASSERT_EQ(form->AlarmDlg->mode, 0);
-    for (int second = 0; second < overlay::RouteCheckStarter::kCheckSeconds - 5 && form->AlarmDlg->mode == 0; ++second) {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        form->RouteChecks().OnceASecond();
-    }
+    RunRouteCheckSeconds(overlay::RouteCheckStarter::kCheckSeconds - 5, [this] { return form->AlarmDlg->mode != 0; });
     EXPECT_EQ(form->AlarmDlg->mode, 1) << "the worker's report is listed for the primary route";
     EXPECT_FALSE(form->CheckPanel->isVisibleTo(form.get()));
     EXPECT_EQ(form->RouteChecks().Countdown(false), 0);
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+    form->MapBoxView = nullptr;
+}
+
+TEST_F(RouteMonitoringStartupTest, StoppingTheMonitoringTakesTheRoutesCheckFindingsOffTheChart)
+{
+    if (!StartOnTheNoaaRoute()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_FALSE(HasFatalFailure());
+    // The route is monitored from 0.2 NM south of its middle leg, and its check's findings are
+    // on the chart.
+    ce::GeoPoint own{};
+    ce::geo::RL_DirPosComputation(noaaCentre, own, M_PI, 0.2);
+    const double lat = ce::geo::nrm2deg(own.lat), lon = ce::geo::nrm2deg(own.lon);
+    core::ActiveRoute = &core::PrimaryRoute;
+    form->btnActivateClick(nullptr);
+    Sail(lat, lon, 0.0, 30);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    const auto findings = [this] { return harness->view.routeCheck().ShownFindings()[0]; };
+    RunRouteCheckSeconds(overlay::RouteCheckStarter::kCheckSeconds, [&findings] { return !findings()->empty(); });
+    ASSERT_FALSE(findings()->empty()) << "the monitored route's dangers are found";
+
+    // Stopped from the route bar (the route tool that asks first): the findings go with it.
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    boxes.Answer(vcl::IDYES);
+    ASSERT_TRUE(StopMonitoringAgreed(*form));
+    EXPECT_FALSE(Monitor().State().RouteMonitoringOn);
+    EXPECT_TRUE(findings()->empty()) << "no findings of a route no longer monitored";
     form->MapBoxView = nullptr;
 }
 
