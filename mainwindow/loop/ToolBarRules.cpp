@@ -78,6 +78,8 @@ LineBarStates LineBarRules(const LineBarInputs& in)
     out.kindsAndActions = !in.objectEditActive;
     out.edit = !in.objectEditActive && in.lineOrAreaDown;
     out.colours = !in.positionLineOrCurrentDown;
+    // The list of lines and areas is offered while there is one to list.
+    out.list = in.storedLines > 0;
     return out;
 }
 

@@ -10,7 +10,10 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "objects/StoreRecords.h"
+#include "outside/chartengine/geo/Units.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/AutopilotPause.h"
@@ -248,6 +251,23 @@ TEST_F(ToolBarStatesStartupTest, SymbolAndLineBarsFollowTheirChoices)
     form->OnceASecond();
     EXPECT_FALSE(Enabled(form->LineBar, "btnLiRed"));
     EXPECT_FALSE(Enabled(form->LineBar, "btnLiBlack"));
+}
+
+TEST_F(ToolBarStatesStartupTest, LineListIsOfferedOnlyWhileALineIsStored)
+{
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open);
+    form->LineBar->show();
+    form->OnceASecond();
+    EXPECT_FALSE(Enabled(form->LineBar, "btnLiList")) << "no line or area to list";
+
+    overlay::StoreDrawingState& drawing = objects->window.drawing;
+    drawing.pointNumber = 1;
+    ASSERT_TRUE(objects->writes.StoreObjectPoint(ce::geo::toGeoPoint(10.0, 54.0), objects::kKindLine, false));
+    drawing.pointNumber = 2;
+    ASSERT_TRUE(objects->writes.StoreObjectPoint(ce::geo::toGeoPoint(10.1, 54.1), objects::kKindLine, false));
+    form->OnceASecond();
+    EXPECT_TRUE(Enabled(form->LineBar, "btnLiList"));
 }
 
 }  // namespace
