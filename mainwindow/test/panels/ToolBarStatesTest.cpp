@@ -19,6 +19,7 @@
 #include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/loop/ToolBarRules.h"
 #include "sentences/output/OutputRequests.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 
@@ -260,6 +261,7 @@ TEST_F(ToolBarStatesStartupTest, LineListIsOfferedOnlyWhileALineIsStored)
     form->LineBar->show();
     form->OnceASecond();
     EXPECT_FALSE(Enabled(form->LineBar, "btnLiList")) << "no line or area to list";
+    test::KeepDayAndNight(*form->LineBar, "line-bar-no-lines");
 
     overlay::StoreDrawingState& drawing = objects->window.drawing;
     drawing.pointNumber = 1;
@@ -268,6 +270,7 @@ TEST_F(ToolBarStatesStartupTest, LineListIsOfferedOnlyWhileALineIsStored)
     ASSERT_TRUE(objects->writes.StoreObjectPoint(ce::geo::toGeoPoint(10.1, 54.1), objects::kKindLine, false));
     form->OnceASecond();
     EXPECT_TRUE(Enabled(form->LineBar, "btnLiList"));
+    test::KeepDayAndNight(*form->LineBar, "line-bar-one-line");
 }
 
 }  // namespace
