@@ -48,6 +48,7 @@ struct LineBarInputs {
     bool lineOrAreaDown = false;         // btnLine or btnPoly
     bool positionLineOrCurrentDown = false;  // btnPosLine, btnCurrent1, btnCurrent2
     int32_t storedLines = 0;             // lines and areas in the object store (0, 1 or more)
+    bool listDown = false;               // btnLiList: its list is shown
 };
 struct LineBarStates {
     bool kindsAndActions = false;        // btnLiDel, btnLiDraw, btnLine, btnPoly, btnCircle, btnRect

@@ -105,6 +105,7 @@ void RefreshLineBar(TForm1& form, bool objectEditActive)
     in.objectEditActive = objectEditActive;
     in.lineOrAreaDown = Down(bar, "btnLine") || Down(bar, "btnPoly");
     in.positionLineOrCurrentDown = Down(bar, "btnPosLine") || Down(bar, "btnCurrent1") || Down(bar, "btnCurrent2");
+    in.listDown = Down(bar, "btnLiList");
     if (MarinerObjects* objects = form.MarinerObjectStore(); objects != nullptr && objects->open)
         in.storedLines = StoredOfKind(objects->store, objects::kKindLine, 2);
     const loop::LineBarStates states = loop::LineBarRules(in);

@@ -271,6 +271,17 @@ TEST_F(ToolBarStatesStartupTest, LineListIsOfferedOnlyWhileALineIsStored)
     form->OnceASecond();
     EXPECT_TRUE(Enabled(form->LineBar, "btnLiList"));
     test::KeepDayAndNight(*form->LineBar, "line-bar-one-line");
+
+    // The list shown, its last line deleted: the button still puts the list away.
+    form->btnLiList->click();
+    ASSERT_TRUE(form->btnLiList->isChecked());
+    objects->store.DeleteObject(objects::kKindLine, drawing.currentObjectId);
+    form->OnceASecond();
+    EXPECT_TRUE(Enabled(form->LineBar, "btnLiList"));
+    form->btnLiList->click();
+    EXPECT_FALSE(form->btnLiList->isChecked());
+    form->OnceASecond();
+    EXPECT_FALSE(Enabled(form->LineBar, "btnLiList"));
 }
 
 }  // namespace
