@@ -47,11 +47,14 @@ struct LineBarInputs {
     bool objectEditActive = false;
     bool lineOrAreaDown = false;         // btnLine or btnPoly
     bool positionLineOrCurrentDown = false;  // btnPosLine, btnCurrent1, btnCurrent2
+    int32_t storedLines = 0;             // lines and areas in the object store (0, 1 or more)
+    bool listDown = false;               // btnLiList: its list is shown
 };
 struct LineBarStates {
     bool kindsAndActions = false;        // btnLiDel, btnLiDraw, btnLine, btnPoly, btnCircle, btnRect
     bool edit = false;                   // btnLiEdit
     bool colours = false;                // btnLiRed and the colours that follow it
+    bool list = false;                   // btnLiList
 };
 LineBarStates LineBarRules(const LineBarInputs& in);
 

@@ -7,6 +7,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/routes/EnteredRoutePassword.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/routes/RouteCheckButton.h"
 #include "mainwindow/routes/RouteIndexTool.h"
@@ -15,6 +16,9 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/loop/ToolBarRules.h"
+#include "objects/StoreKeys.h"
+#include "objects/StoreRecords.h"
+#include "objects/TDbObj.h"
 #include "objects/windows/TWpDlg.h"
 #include "core/settings/SettingsBlock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -76,6 +80,18 @@ void RefreshSymbolBar(TForm1& form, bool objectEditActive)
         Enable(form.SymbBar, name, states.pickerAndColours);
 }
 
+// The stored objects of `kind`, counted up to `atMost`.
+int32_t StoredOfKind(objects::TDbObj& store, int16_t kind, int32_t atMost)
+{
+    rec::RecordEngine& engine = store.Engine();
+    objects::IdRecord h;
+    int32_t count = 0;
+    for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, kind, 0), rec::Bytes(h));
+         s == rec::kNoError && h.kind == kind && count < atMost; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+        ++count;
+    return count;
+}
+
 bool Down(const QWidget* bar, const char* name)
 {
     const auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(name));
@@ -89,10 +105,14 @@ void RefreshLineBar(TForm1& form, bool objectEditActive)
     in.objectEditActive = objectEditActive;
     in.lineOrAreaDown = Down(bar, "btnLine") || Down(bar, "btnPoly");
     in.positionLineOrCurrentDown = Down(bar, "btnPosLine") || Down(bar, "btnCurrent1") || Down(bar, "btnCurrent2");
+    in.listDown = Down(bar, "btnLiList");
+    if (MarinerObjects* objects = form.MarinerObjectStore(); objects != nullptr && objects->open)
+        in.storedLines = StoredOfKind(objects->store, objects::kKindLine, 2);
     const loop::LineBarStates states = loop::LineBarRules(in);
     for (const char* name : {"btnLiDel", "btnLiDraw", "btnLine", "btnPoly", "btnCircle", "btnRect"})
         Enable(form.LineBar, name, states.kindsAndActions);
     Enable(form.LineBar, "btnLiEdit", states.edit);
+    Enable(form.LineBar, "btnLiList", states.list);
     for (const char* name : {"btnLiRed", "btnLiBlue", "btnLiGreen", "btnLiMagenta", "btnLiBlack"})
         Enable(form.LineBar, name, states.colours);
 }

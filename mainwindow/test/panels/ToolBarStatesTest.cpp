@@ -10,12 +10,16 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "objects/StoreRecords.h"
+#include "outside/chartengine/geo/Units.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/loop/ToolBarRules.h"
 #include "sentences/output/OutputRequests.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 
@@ -248,6 +252,36 @@ TEST_F(ToolBarStatesStartupTest, SymbolAndLineBarsFollowTheirChoices)
     form->OnceASecond();
     EXPECT_FALSE(Enabled(form->LineBar, "btnLiRed"));
     EXPECT_FALSE(Enabled(form->LineBar, "btnLiBlack"));
+}
+
+TEST_F(ToolBarStatesStartupTest, LineListIsOfferedOnlyWhileALineIsStored)
+{
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open);
+    form->LineBar->show();
+    form->OnceASecond();
+    EXPECT_FALSE(Enabled(form->LineBar, "btnLiList")) << "no line or area to list";
+    test::KeepDayAndNight(*form->LineBar, "line-bar-no-lines");
+
+    overlay::StoreDrawingState& drawing = objects->window.drawing;
+    drawing.pointNumber = 1;
+    ASSERT_TRUE(objects->writes.StoreObjectPoint(ce::geo::toGeoPoint(10.0, 54.0), objects::kKindLine, false));
+    drawing.pointNumber = 2;
+    ASSERT_TRUE(objects->writes.StoreObjectPoint(ce::geo::toGeoPoint(10.1, 54.1), objects::kKindLine, false));
+    form->OnceASecond();
+    EXPECT_TRUE(Enabled(form->LineBar, "btnLiList"));
+    test::KeepDayAndNight(*form->LineBar, "line-bar-one-line");
+
+    // The list shown, its last line deleted: the button still puts the list away.
+    form->btnLiList->click();
+    ASSERT_TRUE(form->btnLiList->isChecked());
+    objects->store.DeleteObject(objects::kKindLine, drawing.currentObjectId);
+    form->OnceASecond();
+    EXPECT_TRUE(Enabled(form->LineBar, "btnLiList"));
+    form->btnLiList->click();
+    EXPECT_FALSE(form->btnLiList->isChecked());
+    form->OnceASecond();
+    EXPECT_FALSE(Enabled(form->LineBar, "btnLiList"));
 }
 
 }  // namespace

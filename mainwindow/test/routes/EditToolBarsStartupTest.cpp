@@ -649,6 +649,8 @@ TEST_F(EditToolBarsStartupTest, TheListButtonShowsTheListBesideTheBarAndFinishPu
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_TRUE(objects != nullptr && objects->objectList);
     objects::TDbObjWindow& list = *objects->objectList;
+    StoreDrawnPoints(*objects, *form, 2);  // the list is offered while a line is stored
+    form->ChartClicks->State.DrawPointIndex = 0;
     form->LineBar->show();
     form->LayoutPanels();
     PressShown(form->btnLiList);
