@@ -70,8 +70,8 @@ bool ApplyColourTable(const std::vector<uint8_t>& table, int32_t mode, bool pape
     if (!paperChart) {
         c.ZoomOutFrameColour = zoomOutFrame(c.ZoomOutFrameColour, mode);
         for (const auto& [field, token] : kS52Only) c.*field = colourOf(table, token);
-    } else if (mode != kModeDay) {
-        c.ColourRESGR = c.ColourSHIPS = core.paperChartDarkShips;
+    } else if (mode != kModeDay && core.paperChartDarkShips) {
+        c.ColourRESGR = c.ColourSHIPS = *core.paperChartDarkShips;
     }
     paletteEntries = {
         {249, c.ZoomInFrameColour}, {252, c.ColourUINFO}, {250, c.ColourRADLO},       {245, core.paletteEntry245},

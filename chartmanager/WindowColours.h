@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,10 +26,12 @@ struct WindowColours {
     uint32_t ZoomInFrameColour = 0, ColourUINFO = 0, ColourRADLO = 0, ColourUINFB = 0, ColourUINFG = 0;
 };
 
-// The colours the program core keeps for the two places the chart table does not fill.
+// The colours the program core keeps for the two places the chart table does not fill. Without
+// a colour of its own for own ship and routes under INT 1 at dusk and night, the chart table's
+// SHIPS and RESGR stay (black there would leave own ship unseen on the dark chart).
 struct CoreColours {
     uint32_t paletteEntry245 = 0;
-    uint32_t paperChartDarkShips = 0;  // own ship and route colour under INT 1 at dusk and night
+    std::optional<uint32_t> paperChartDarkShips;  // own ship and route colour under INT 1 at dusk and night
 };
 
 // One entry of the overlay painter's palette bitmap (index 245..254) and its colour.

@@ -59,6 +59,12 @@ TEST(WindowColours, PaperChartKeepsTheS52OnlyColours)
     EXPECT_EQ(w.ColourSHIPS, 0x22u);
     EXPECT_EQ(w.ColourRESGR, 0x22u);
     EXPECT_EQ(palette[3], PaletteEntry(245, 0x11));
+
+    // Without a colour of the core's own the chart's own-ship and route colours stay.
+    WindowColours kept;
+    ASSERT_TRUE(ApplyColourTable(table(true), kModeNight, true, {}, kept, palette));
+    EXPECT_EQ(kept.ColourSHIPS, rgb(ce::SHIPS, ce::SHIPS + 1, ce::SHIPS + 2));
+    EXPECT_EQ(kept.ColourRESGR, rgb(ce::RESGR, ce::RESGR + 1, ce::RESGR + 2));
 }
 
 TEST(WindowColours, LandColourByDayFromLand2ElseLanda)
