@@ -48,6 +48,14 @@ public:
     // The route in hand was recalculated as it was: the overlay and the windows that show its
     // figures are refreshed, nothing is sent.
     virtual void RouteRecalculated() = 0;
+    // After every recalculation, quiet ones included: the tide window's safe-tide page, when
+    // it is the one shown, works out its safe windows again.
+    virtual void RefreshSafeTideWindows() = 0;
+    // After a full recalculation of route 1 (the primary) or 2 (the secondary), before the
+    // windows of RouteRecalculated: the weather window, when it is shown, puts its graph time
+    // back, places both routes' planned positions at its forecast time with their route
+    // weather (while the route tool is open), and shows that route's weather graph.
+    virtual void RouteWeatherFollows(int route) = 0;
     // The planned positions on the routes moved: the overlay is to be repainted, nothing more.
     virtual void RepaintOverlay() = 0;
     // A waypoint's stop changed: while route monitoring follows the route, its ETA waypoint

@@ -162,6 +162,21 @@ bool RouteTable::UpdateRoute(bool full) {
     }
     if (editInProgress) return false;
 
+    // The rows show the route of the last full pass. A quiet pass over another route (the
+    // timing queries switch to each route in turn) works on rows of its own, so that the rows
+    // shown stay those of the route shown.
+    const bool ownRows = !full && rowsRoute_ != nullptr && rowsRoute_ != routePtr;
+    struct RowsBack {
+        std::vector<GridRow>& shown;
+        std::vector<GridRow>& scratch;
+        bool swapped;
+        ~RowsBack() {
+            if (swapped) shown.swap(scratch);
+        }
+    } rowsBack{rows_, quietRows_, ownRows};
+    if (ownRows) rows_.swap(quietRows_);
+    if (full) rowsRoute_ = routePtr;
+
     int anchor = etaAnchorRow;
     const int64_t base = program_.StationTimeUtc();
     if (!full && departuresSet) anchor = -1;
@@ -228,6 +243,7 @@ bool RouteTable::UpdateRoute(bool full) {
         row[kColRemarks] += RemarksOneLine(wp.remarks);
     }
 
+    program_.RefreshSafeTideWindows();
     if (!full) return true;
 
     if (anchor != -1) {
@@ -246,6 +262,7 @@ bool RouteTable::UpdateRoute(bool full) {
         for (int c = kColDistance; c <= kColRot; ++c) RowAt(count)[c] = kNoValue;
 
     UpdateCaption();
+    program_.RouteWeatherFollows(routePtr == &core::SecondaryRoute ? 2 : 1);
     std::string content = RouteContent(route);
     const bool changed = routePtr != lastFullRoute_ || content != lastFullContent_;
     lastFullRoute_ = routePtr;

@@ -184,6 +184,8 @@ private:
     StoreWritesForRouteEditor* writes_ = nullptr;
     bool storeMissingLogged_ = false;
     std::vector<GridRow> rows_;
+    std::vector<GridRow> quietRows_;            // the rows of a quiet pass over another route
+    const core::R_typ* rowsRoute_ = nullptr;    // the route rows_ were last filled for
     std::array<int32_t, core::kRouteSlots> rotX10_{};
     std::string caption_;
     // The route and its content at the last full UpdateRoute: a route recalculated as it was is

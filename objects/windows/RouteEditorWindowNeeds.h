@@ -64,11 +64,6 @@ public:
     virtual void BringIntoView(const ce::GeoPoint& position, bool movePointer) = 0;
     // Slot of the waypoint being dragged on the chart, -1 when none.
     virtual int DraggedWaypoint() const = 0;
-    // Around each recomputation of the route while the weather window's graph page is open:
-    // before, the departures it shows are taken; after, its graph turns to the edited route
-    // (1 the primary, 2 the secondary).
-    virtual void BeforeRouteUpdate() = 0;
-    virtual void AfterRouteUpdate(int route) = 0;
 };
 
 }  // namespace korvan::objects

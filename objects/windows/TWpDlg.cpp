@@ -262,14 +262,12 @@ void TWpDlg::GridEnter(QObject*) { iKeyBoard1->SetTypingTarget(Grid); }
 // ---- recalculation shown
 
 bool TWpDlg::UpdateRoute(bool full) {
-    if (full) main_.BeforeRouteUpdate();
     if (full && isVisible()) table_.ReadMarks();  // what the grid shows of the stored route
     const bool done = table_.UpdateRoute(full);
     if (done) ShowRows();
     if (done && full && isVisible() && (core::ActiveRoute != boxesRoute_ || core::ActiveRoute->routeId != boxesRouteId_))
         SetDefaultBoxes();
     Grid->SetEditing(!table_.locked);
-    if (done && full) main_.AfterRouteUpdate(core::ActiveRoute == &core::SecondaryRoute ? 2 : 1);
     return done;
 }
 

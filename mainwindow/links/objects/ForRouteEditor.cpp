@@ -142,10 +142,29 @@ void ProgramForRouteEditorOfWindow::RouteRecalculated()
     loop::RequestOverlayRepaint();
     RefreshEtaListWhenShown(form_);
     TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_);
-    if (tide != nullptr) tide->RefreshSafePage();  // the safe-tide page, when it is the one shown
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);
     else form_.txWpEtaClick(false);  // the ETA fields relabelled
     if (tide != nullptr && Shown(form_.pnTTWin)) tide->UpdateWaypointTideWindow();
+}
+
+void ProgramForRouteEditorOfWindow::RefreshSafeTideWindows()
+{
+    // The safe-tide page, when it is the one shown.
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_)) tide->RefreshSafePage();
+}
+
+void ProgramForRouteEditorOfWindow::RouteWeatherFollows(int route)
+{
+    WeatherGraphBeforeRouteUpdate();
+    weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    double forecastTime = 0;
+    if (window != nullptr && window->isVisible() && form_.RouteBtn != nullptr && form_.RouteBtn->isChecked() &&
+        form_.WpDlg != nullptr && form_.WeatherManager != nullptr && form_.WeatherManager->GetCurrentTime(&forecastTime) >= 0) {
+        form_.WpDlg->Table().RoutePositionAtTime(objects::kBothRoutes, forecastTime);
+        window->UpdateRouteWeather();
+        loop::RequestOverlayRepaint();
+    }
+    WeatherGraphAfterRouteUpdate(route);
 }
 
 void ProgramForRouteEditorOfWindow::RepaintOverlay() { loop::RequestOverlayRepaint(); }
@@ -277,23 +296,6 @@ void MainWindowForRouteEditorOfWindow::RegisterOperatorActivity() { sentences::R
 void MainWindowForRouteEditorOfWindow::PointerOverWaypointTable()
 {
     if (form_.ChartClicks != nullptr) form_.ChartClicks->State.MouseLocation = kPointerOverWaypointTable;
-}
-
-void MainWindowForRouteEditorOfWindow::BeforeRouteUpdate() { WeatherGraphBeforeRouteUpdate(); }
-
-// With the weather window open and the route tool down, the planned own-ship marks and the
-// route weather follow the recalculated routes at the forecast time the window shows.
-void MainWindowForRouteEditorOfWindow::AfterRouteUpdate(int route)
-{
-    weather::TWeatherDlg2* window = weather::WeatherDlg2();
-    double forecastTime = 0;
-    if (window != nullptr && window->isVisible() && form_.RouteBtn != nullptr && form_.RouteBtn->isChecked() &&
-        form_.WpDlg != nullptr && form_.WeatherManager != nullptr && form_.WeatherManager->GetCurrentTime(&forecastTime) >= 0) {
-        form_.WpDlg->Table().RoutePositionAtTime(objects::kBothRoutes, forecastTime);
-        window->UpdateRouteWeather();
-        loop::RequestOverlayRepaint();
-    }
-    WeatherGraphAfterRouteUpdate(route);
 }
 
 bool MainWindowForRouteEditorOfWindow::RestoreMonitorInput()

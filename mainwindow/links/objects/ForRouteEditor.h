@@ -57,6 +57,11 @@ public:
     // export countdown starts: a minute after the change the route's LST copy is written.
     void RouteChanged() override;
     void RouteRecalculated() override;
+    void RefreshSafeTideWindows() override;
+    // While its graph page is open the weather window's graph time goes back and its graph
+    // turns to the route; with the window open and the route tool down, the planned own-ship
+    // marks and the route weather follow the recalculated routes at the forecast time shown.
+    void RouteWeatherFollows(int route) override;
     void RepaintOverlay() override;
     void WaypointDeleted(int slot) override;
     // The ETA waypoint of the monitored primary route follows its stops; the overlay is
@@ -94,8 +99,6 @@ public:
     void RegisterOperatorActivity() override;
     void PointerOverWaypointTable() override;
     bool RestoreMonitorInput() override;
-    void BeforeRouteUpdate() override;
-    void AfterRouteUpdate(int route) override;
     void ExecuteFunctionKeyCommand(int functionKey) override;
     void BringIntoView(const ce::GeoPoint& position, bool movePointer) override;
     int DraggedWaypoint() const override;

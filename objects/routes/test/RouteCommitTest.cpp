@@ -140,6 +140,17 @@ TEST_F(RouteCommitTest, SpeedLaneDelayAndRateOfTurnReachRouteAndStore) {
     EXPECT_EQ(Stored(4).depth, 382);
 }
 
+// A committed cell and an inserted or deleted waypoint recalculate the route as the window
+// does: the weather window follows it too.
+TEST_F(RouteCommitTest, EditsAndInsertsLetTheWeatherWindowFollow) {
+    program.weatherRoutes.clear();
+    Edit(kColSpeed, 3, "12.4 kn");
+    EXPECT_EQ(program.weatherRoutes, std::vector<int>{1});
+    ASSERT_TRUE(table.InsertWaypoint(2));
+    ASSERT_TRUE(table.DeleteWaypoint(2));
+    EXPECT_EQ(program.weatherRoutes, (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(RouteCommitTest, NegativeEntriesAreTheRouteDefaultOrNoStop) {
     core::WP_typ& wp = core::PrimaryRoute.waypoints[2];
     wp.legSpeed = 120, wp.xtd = 30, wp.turnRadius = 50, wp.stayMinutes = 10;

@@ -33,6 +33,8 @@ struct FakeProgram final : ProgramForRouteEditor {
     int16_t StoredSafetyCoding() const override { return safetyCoding; }
     void RouteChanged() override { ++routeChanges; }
     void RouteRecalculated() override { ++recalculations; }
+    void RefreshSafeTideWindows() override { ++safeTideRefreshes; }
+    void RouteWeatherFollows(int route) override { weatherRoutes.push_back(route); }
     void RepaintOverlay() override { ++overlayRepaints; }
     void WaypointDeleted(int slot) override { deletedSlots.push_back(slot); }
     void WarnTurnRadiusBelowMinimum() override { ++turnRadiusWarnings; }
@@ -52,6 +54,8 @@ struct FakeProgram final : ProgramForRouteEditor {
     int16_t safetyCoding = 0;
     int routeChanges = 0;
     int recalculations = 0;
+    int safeTideRefreshes = 0;
+    std::vector<int> weatherRoutes;  // RouteWeatherFollows, in call order
     int turnRadiusWarnings = 0;
     int stopChanges = 0;
     std::vector<int> deletedSlots;

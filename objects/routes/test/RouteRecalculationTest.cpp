@@ -183,6 +183,21 @@ TEST_F(RouteTableTest, RemarksColumnCarriesIndexAndCriticalMarks) {
     EXPECT_EQ(Cell(kColRemarks, 2), "IX CP Pilot\nboards");
 }
 
+// Every pass refreshes the safe-tide windows; a full one also lets the weather window follow
+// the route it recalculated (1 the primary, 2 the secondary).
+TEST_F(RouteTableTest, TideAndWeatherWindowsFollowTheRecalculation) {
+    MakeRoute(core::PrimaryRoute, {{0, 0}, {0, 1}});
+    MakeRoute(core::SecondaryRoute, {{1, 0}, {1, 1}}, 0, 100, 8);
+    ASSERT_TRUE(table.UpdateRoute(false));
+    EXPECT_EQ(program.safeTideRefreshes, 1);
+    EXPECT_TRUE(program.weatherRoutes.empty());
+    ASSERT_TRUE(table.UpdateRoute(true));
+    core::ActiveRoute = &core::SecondaryRoute;
+    ASSERT_TRUE(table.UpdateRoute(true));
+    EXPECT_EQ(program.safeTideRefreshes, 3);
+    EXPECT_EQ(program.weatherRoutes, (std::vector<int>{1, 2}));
+}
+
 TEST_F(RouteTableTest, DrawnRouteHasARubberBandRowThatFollowsTheCursor) {
     MakeRoute(core::PrimaryRoute, {{0, 0}, {0, 1}});
     core::PrimaryRoute.state = 2;

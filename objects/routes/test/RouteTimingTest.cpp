@@ -28,6 +28,24 @@ TEST_F(RouteTimingTest, BeforeDepartureAndAfterArrivalGiveTheEnds) {
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
 }
 
+// The weather window asks for both routes while the table shows one: the rows stay those of
+// the route shown, so that a waypoint dragged next still finds its row.
+TEST_F(RouteTimingTest, QueriesOverTheOtherRouteLeaveTheShownRowsAlone) {
+    MakeRoute(core::PrimaryRoute, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
+    MakeRoute(core::SecondaryRoute, {{1, 0}, {1, 1}}, 0, 100, 8);
+    core::PrimaryRoute.waypoints[3].remarks = "Pilot";
+    core::SecondaryRoute.waypoints[0].remarks = "Other";
+    ASSERT_TRUE(table.UpdateRoute(true));
+    const std::vector<GridRow> shown = table.Rows();
+    ASSERT_EQ(shown.size(), 6u);
+    table.RoutePositionAtTime(kBothRoutes, At(3600));
+    EXPECT_TRUE(table.PlannedPos2Valid);
+    EXPECT_EQ(table.Rows(), shown);
+    table.UpdateGridRow(4);
+    EXPECT_EQ(Cell(kColRemarks, 4), "Pilot");
+    EXPECT_EQ(Cell(kColNumber, 5), "5");
+}
+
 TEST_F(RouteTimingTest, UnderWayOverTheDateLineFollowsTheRhumbLine) {
     MakeRoute(core::PrimaryRoute, {{20, 179}, {21, -179}, {22, -178}});
     ASSERT_EQ(table.RoutePositionAtTime(1, At(3 * 3600)), kPhaseUnderWay);  // 30 NM along leg 0

@@ -45,8 +45,6 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void ExecuteFunctionKeyCommand(int functionKey) override { commands.push_back(functionKey); }
     void BringIntoView(const ce::GeoPoint& position, bool movePointer) override { broughtIntoView.push_back({position, movePointer}); }
     int DraggedWaypoint() const override { return dragged; }
-    void BeforeRouteUpdate() override {}
-    void AfterRouteUpdate(int) override {}
     bool editButton = true;
     std::pair<int, int> information{-1, -1};
     int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, overTable = 0, dragged = -1, weatherGraph = 0;
