@@ -5,8 +5,6 @@
 // the chart update monitor's notice and the hourly run.
 
 #include <QCursor>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QToolButton>
 #include <QWidget>
 
@@ -32,6 +30,7 @@
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/ftp/StationFtpClient.h"
 #include "routefiles/library/MultiRouteLibrary.h"
+#include "mainwindow/ticks/LocalAddresses.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -59,16 +58,6 @@ void RefreshKeyboardPresence(const char* entry, bool& present)
 {
     if (const auto status = core::DriverEntries.Get<core::DriverStatus>(entry))
         present = (status() & 0xFF) == kKeyboardPresentStatus;
-}
-
-// This computer's addresses from the name service; nullopt when the lookup failed.
-std::optional<std::vector<std::string>> LocalAddresses()
-{
-    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
-    if (info.error() != QHostInfo::NoError) return std::nullopt;
-    std::vector<std::string> addresses;
-    for (const QHostAddress& address : info.addresses()) addresses.push_back(address.toString().toStdString());
-    return addresses;
 }
 
 }  // namespace
@@ -102,15 +91,14 @@ void TForm1::iTimers1Timer4(QObject*)
     }
 
     // The link towards the second station, whose address has three dots at least (the check
-    // of no address at all asks the name service nothing).
-    bool linkChecked = false;
+    // of no address at all asks the name service nothing). When the name service gives no
+    // answer, the link keeps its last result, and the warning below follows that.
     const std::string peer = StationAddress(kSecondStationSlot);
-    if (const auto addresses = loop::NetworkLinkPresent(peer, {}) ? LocalAddresses() : std::nullopt) {
-        if (const auto present = loop::NetworkLinkPresent(peer, *addresses)) {
-            linkChecked = true;
-            state.networkLinkLost = !*present;
-            if (core::IniGlobals.video_old_mode) state.networkPresentForVideo = *present;
-        }
+    const bool linkChecked = loop::NetworkLinkPresent(peer, {}).has_value();
+    if (const auto addresses = linkChecked ? LocalAddressLookupService().Addresses() : std::nullopt) {
+        const bool present = loop::NetworkLinkPresent(peer, *addresses).value_or(false);
+        state.networkLinkLost = !present;
+        if (core::IniGlobals.video_old_mode) state.networkPresentForVideo = present;
     }
     // The warning follows the link check and the route transfer window's watch of the other
     // station's heartbeat.

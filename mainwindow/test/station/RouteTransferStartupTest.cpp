@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/ticks/LocalAddresses.h"
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
@@ -112,6 +114,37 @@ TEST_F(RouteTransferStartupTest, NetworkIniShowsTheButtonAndStartsTheTimers) {
         form.iTimers1Timer4(nullptr);
         EXPECT_FALSE(LinkWarningActive());
     }
+}
+
+// The second station outside this computer's networks leaves the link warning standing while
+// the name service gives no answer, even when the route transfer still hears the other
+// station: the warning follows the last check until the next answer.
+TEST_F(RouteTransferStartupTest, TheLinkWarningFollowsTheLastCheckWhileTheNameServiceIsSilent) {
+    home().write("Network.ini", NetworkIni(true));
+    FixedLocalAddresses addresses;
+    vcl::ScopedService<LocalAddressLookup> useAddresses(addresses);
+    TForm1 form;
+    routeexchange::TRTZTransferDlg transfer;
+    StartShown(form, true);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    char* second = core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot];
+    std::memset(second, 0, sizeof core::SettingsBlock.tcp_adr[0]);
+    std::strcpy(second, "10.0.0.5");
+    transfer.RemoteUnitLost = false;
+
+    addresses.answer = std::vector<std::string>{"10.0.0.7", "127.0.0.1"};  // 1 - 1: no link
+    form.iTimers1Timer4(nullptr);
+    EXPECT_TRUE(LinkWarningActive());
+    addresses.answer = std::nullopt;
+    form.iTimers1Timer4(nullptr);
+    EXPECT_TRUE(LinkWarningActive()) << "no answer keeps the last result";
+    addresses.answer = std::vector<std::string>{"10.0.0.7"};
+    form.iTimers1Timer4(nullptr);
+    EXPECT_FALSE(LinkWarningActive());
+    addresses.answer = std::nullopt;
+    form.iTimers1Timer4(nullptr);
+    EXPECT_FALSE(LinkWarningActive());
+    std::memset(second, 0, sizeof core::SettingsBlock.tcp_adr[0]);
 }
 
 TEST_F(RouteTransferStartupTest, AReceivedRouteIsImportedIntoTheRouteLibraryAndActivated) {
