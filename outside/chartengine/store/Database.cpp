@@ -1085,7 +1085,7 @@ HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScal
         std::atomic<bool> ended{false};
         // At a kept level, what is read is kept.
         std::vector<store::KeptObject> gathered;
-        const bool gather = !kept && level >= store::kKeptFromLevel;
+        const bool gather = !kept && level >= store::kRecordsKeptFromLevel;
         const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(),
                                   [&](std::shared_ptr<ChartObject> object) {
                                       if (visit(std::move(object))) return true;
@@ -1155,7 +1155,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         reader.holdView();
         rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
         if (!rows.empty()) kept = keptAtLevel(rows, dataSet, level, displayScale, version);
-        gather = !kept && level >= store::kKeptFromLevel;
+        gather = !kept && level >= store::kRecordsKeptFromLevel;
         oneView = revisionNow() == version;
         return S_OK;
     });
@@ -1377,7 +1377,7 @@ std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, cons
 store::KeptLevelRecords::Kept Database::keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,
                                                    uint32_t displayScale, const ContentRevision& version)
 {
-    if (level < store::kKeptFromLevel) return nullptr;
+    if (level < store::kRecordsKeptFromLevel) return nullptr;
     const store::KeptLevelRecords::Kept kept = keptLevels_.find({version.otherWrites, version.ownWrites}, dataSet, level);
     return kept && kept->serves(displayScale, rows) ? kept : nullptr;
 }

@@ -370,7 +370,7 @@ private:
     bool readKeptRows(const store::KeptDataSet& kept, std::span<const int64_t> rows, uint32_t displayScale,
                       const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
                       std::span<uint32_t> geometryBytes);
-    // The data set's objects kept at a level from kKeptFromLevel on that serve a read of its
+    // The data set's objects kept at a level from kRecordsKeptFromLevel on that serve a read of its
     // sorted `rows` at 1:displayScale as the store stands at `version`; null where none do (the
     // read then keeps what it reads: keepRead).
     store::KeptLevelRecords::Kept keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,

@@ -464,11 +464,11 @@ std::set<GeoId> drawnIdsAt(Database& db, const geo::GeoCover& cover, const GeoId
     return ids;
 }
 
-// At the small scales' levels a frame takes the objects kept in memory: the same ones, by
+// At the levels a frame takes the objects kept in memory: the same ones, by
 // SCAMIN and place, that the store's rows give at each display scale (also one below the
 // level's own, as a denser screen than the levels' asks); the rows are read again after every
 // write, by this program or by another.
-TEST_F(DetailLevelsStore, SmallScaleFramesTakeTheObjectsTheStoreGivesUntilItIsWritten)
+TEST_F(DetailLevelsStore, FramesAtTheLevelsTakeTheObjectsTheStoreGivesUntilItIsWritten)
 {
     {
         auto db = Database::open(folder, false);
@@ -492,7 +492,9 @@ TEST_F(DetailLevelsStore, SmallScaleFramesTakeTheObjectsTheStoreGivesUntilItIsWr
     };
     const geo::GeoCover west{half};
     const Read reads[] = {
-        {200000, 200000, &here, false},    // level 1: from the rows
+        {100000, 100000, &here, false},    // the full geometry: from the rows
+        {200000, 200000, &here, true},     // level 1, read and kept
+        {300000, 200000, &here, true},     // level 1, from the kept
         {1500000, 1500000, &here, true},   // level 2, read and kept
         {700000, 700000, &here, true},     // level 2, from the kept
         {1500000, 1500000, &west, true},   // part of the cell
