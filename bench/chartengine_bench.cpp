@@ -358,9 +358,10 @@ void drawFreshFrames(benchmark::State& state, const Chart& c, const ce::Snapshot
     frames.report(state);
 }
 
-// A fresh frame: everything read from the store and drawn anew; at 1:640 000 and smaller the
-// frames after the first take what the store and the draw keep of the cell there (the first is
-// timed apart in BM_DrawManyCellsFrame). The median of the frames, map2img's median drawing of
+// A fresh frame: everything read from the store and drawn anew; at 1:160 000 and smaller the
+// frames after the first take the cell's objects the store keeps there (each still cut, thinned,
+// transformed and painted anew), and at 1:640 000 and smaller also what the draw keeps of the
+// cell (the first frame is timed apart in BM_DrawManyCellsFrame). The median of the frames, map2img's median drawing of
 // the same extent and the ratio beside it.
 void BM_DrawNoaaFrame(benchmark::State& state)
 {

@@ -1080,12 +1080,13 @@ HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScal
         reader.holdView();
         const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), window, dataSet, version);
         if (rows.empty()) return S_FALSE;
-        const store::KeptLevelRecords::Kept kept = keptAtLevel(rows, dataSet, level, displayScale, version);
+        bool coversAll = false;
+        const store::KeptLevelRecords::Kept kept = keptAtLevel(rows, dataSet, level, displayScale, version, coversAll);
         std::vector<uint32_t> geometryBytes(rows.size());
         std::atomic<bool> ended{false};
         // At a kept level, what is read is kept.
         std::vector<store::KeptObject> gathered;
-        const bool gather = !kept && level >= store::kKeptFromLevel;
+        const bool gather = !coversAll && level >= store::kRecordsKeptFromLevel;
         const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(),
                                   [&](std::shared_ptr<ChartObject> object) {
                                       if (visit(std::move(object))) return true;
@@ -1154,8 +1155,9 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         version = revisionNow();
         reader.holdView();
         rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
-        if (!rows.empty()) kept = keptAtLevel(rows, dataSet, level, displayScale, version);
-        gather = !kept && level >= store::kKeptFromLevel;
+        bool coversAll = false;
+        if (!rows.empty()) kept = keptAtLevel(rows, dataSet, level, displayScale, version, coversAll);
+        gather = !coversAll && level >= store::kRecordsKeptFromLevel;
         oneView = revisionNow() == version;
         return S_OK;
     });
@@ -1375,11 +1377,14 @@ std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, cons
 }
 
 store::KeptLevelRecords::Kept Database::keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,
-                                                   uint32_t displayScale, const ContentRevision& version)
+                                                   uint32_t displayScale, const ContentRevision& version, bool& coversAll)
 {
-    if (level < store::kKeptFromLevel) return nullptr;
+    coversAll = false;
+    if (level < store::kRecordsKeptFromLevel) return nullptr;
     const store::KeptLevelRecords::Kept kept = keptLevels_.find({version.otherWrites, version.ownWrites}, dataSet, level);
-    return kept && kept->serves(displayScale, rows) ? kept : nullptr;
+    if (!kept || !kept->servesScale(displayScale)) return nullptr;
+    coversAll = kept->serves(displayScale, rows);
+    return kept;
 }
 
 store::KeptObject Database::keptObjectOf(const Statement& get)
@@ -1408,7 +1413,22 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
                         const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes,
                         std::vector<store::KeptObject>* gather)
 {
-    if (kept) return readKeptRows(*kept, rows, displayScale, visit, ended, geometryBytes);
+    if (kept) {
+        // The rows in runs of those the kept objects cover and those they do not, in their order:
+        // the first taken from the kept, the others read.
+        std::fill(geometryBytes.begin(), geometryBytes.end(), store::RowWork::kNotRead);
+        bool any = false;
+        for (size_t begin = 0, end = 0; begin < rows.size() && !ended.load(std::memory_order_relaxed); begin = end) {
+            const bool covered = kept->covers(rows[begin]);
+            for (end = begin + 1; end < rows.size() && kept->covers(rows[end]) == covered;) ++end;
+            const std::span<const int64_t> some = rows.subspan(begin, end - begin);
+            const std::span<uint32_t> bytes = geometryBytes.subspan(begin, end - begin);
+            if (covered ? readKeptRows(*kept, some, displayScale, visit, ended, bytes, gather)
+                        : readRows(reads, some, displayScale, level, dataSet, nullptr, visit, ended, bytes, gather))
+                any = true;
+        }
+        return any;
+    }
     // Rows lying close together are read in one pass over their range of the table, passing over
     // the rows between; scattered rows are looked up one by one.
     constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
@@ -1479,7 +1499,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
 
 bool Database::readKeptRows(const store::KeptDataSet& kept, std::span<const int64_t> rows, uint32_t displayScale,
                             const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
-                            std::span<uint32_t> geometryBytes)
+                            std::span<uint32_t> geometryBytes, std::vector<store::KeptObject>* gather)
 {
     // Both lists rise: the rows are looked up in the kept objects as the two are walked.
     bool any = false;
@@ -1496,6 +1516,7 @@ bool Database::readKeptRows(const store::KeptDataSet& kept, std::span<const int6
         }
         if (at->row != rows[i] || !at->shownAt(displayScale)) continue;
         any = true;
+        if (gather) gather->push_back(*at);
         if (!at->record) continue;  // nothing of it is drawn at the level
         geometryBytes[i] = uint32_t(std::min<size_t>(at->record->metrics.size(), store::RowWork::kNotRead - 1));
         if (!visit(std::make_shared<ChartObject>(hold, at->record))) break;

@@ -360,21 +360,23 @@ private:
     // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
     // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
     // RowWork::kNotRead for a row not reached.
-    // With `kept` (the data set's objects at the level, kept in memory) they are taken from there;
-    // with `gather` (at a level, the rows read at the level) each row handed or left out by its
-    // level is added to it as it is kept.
+    // With `kept` (the data set's objects at the level, kept in memory) the rows it covers are
+    // taken from there and the others read; with `gather` (at a level, the rows read at the
+    // level) each row handed or left out by its level is added to it as it is kept.
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale, uint32_t level,
                   const GeoId& dataSet, const store::KeptDataSet* kept,
                   const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
                   std::span<uint32_t> geometryBytes, std::vector<store::KeptObject>* gather = nullptr);
+    // readRows of rows that `kept` covers.
     bool readKeptRows(const store::KeptDataSet& kept, std::span<const int64_t> rows, uint32_t displayScale,
                       const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
-                      std::span<uint32_t> geometryBytes);
-    // The data set's objects kept at a level from kKeptFromLevel on that serve a read of its
-    // sorted `rows` at 1:displayScale as the store stands at `version`; null where none do (the
-    // read then keeps what it reads: keepRead).
+                      std::span<uint32_t> geometryBytes, std::vector<store::KeptObject>* gather);
+    // The data set's objects kept at a level from kRecordsKeptFromLevel on that serve a read at
+    // 1:displayScale as the store stands at `version`, and whether they cover all of its sorted
+    // `rows` (else the read takes those they cover and reads the others, and keeps what it hands:
+    // keepRead); null where none do (the read then keeps what it reads).
     store::KeptLevelRecords::Kept keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,
-                                              uint32_t displayScale, const ContentRevision& version);
+                                              uint32_t displayScale, const ContentRevision& version, bool& coversAll);
     // Keeps the objects a read of the sorted rows at the level and display scale handed or left
     // out, read at `version` (when it still stands).
     void keepRead(std::vector<store::KeptObject>&& objects, std::span<const int64_t> rows, const GeoId& dataSet,

@@ -37,9 +37,15 @@ size_t bytesOfSet(const KeptDataSet& set)
 
 bool KeptDataSet::serves(uint32_t displayScale, std::span<const int64_t> rows) const
 {
-    const bool scales = shownFrom == 0 || (displayScale != 0 && displayScale >= shownFrom);
-    return scales && std::includes(covered.begin(), covered.end(), rows.begin(), rows.end());
+    return servesScale(displayScale) && std::includes(covered.begin(), covered.end(), rows.begin(), rows.end());
 }
+
+bool KeptDataSet::servesScale(uint32_t displayScale) const
+{
+    return shownFrom == 0 || (displayScale != 0 && displayScale >= shownFrom);
+}
+
+bool KeptDataSet::covers(int64_t row) const { return std::binary_search(covered.begin(), covered.end(), row); }
 
 void KeptLevelRecords::moveTo(const Revision& revision)
 {

@@ -1,13 +1,15 @@
 #pragma once
-// What frames at the small display scales read of a data set, kept in memory. From the detail
-// level kKeptFromLevel on (frames of 1:640 000 and smaller, far below any cell's compilation
-// scale) a frame shows few of a data set's objects at a detail its level has already cut down,
-// and reading them from the store costs it more than drawing them: their rows pass the
-// objects' full geometry on their way to the level's. So what a frame reads of a data set there
-// is kept, and a later frame whose rows it covers takes them from here, as long as the store's
-// contents stand where they stood when they were read; any write to the store (by this program
-// or another) makes them be read again. A frame takes of them what the store's read would hand
-// it: the rows its rectangle holds and its display scale shows (SCAMIN).
+// What frames at the detail levels' display scales read of a data set, kept in memory. From the
+// detail level kRecordsKeptFromLevel on (frames of 1:160 000 and smaller) a frame reads a
+// data set's objects at a detail its level has already cut down, and reading them from the store
+// costs it as much as cutting and thinning them to the view: each row is found, copied out of the
+// store's pages and decoded, and its level's geometry looked up beside it. So what a frame reads
+// of a data set there is kept, and a later frame (the same view, a pan, another colour scheme or
+// safety contour) takes from here the rows it covers, reads only the others and keeps them beside,
+// as long as the store's contents stand where they stood when they were read; any write to the
+// store (by this program or another) makes them be read again. A frame takes of them what the
+// store's read would hand it: the rows its rectangle holds and its display scale shows (SCAMIN).
+// Only the reading is saved: the frame cuts, thins, transforms and paints the objects anew.
 //
 // The records are shared between the frames and never changed. Bounded: past kMostBytes the data
 // sets used longest ago go. Safe from several threads.
@@ -25,6 +27,10 @@
 
 namespace ce::store {
 
+inline constexpr uint32_t kRecordsKeptFromLevel = 1;
+// From this level on (frames of 1:640 000 and smaller, far below any cell's compilation scale)
+// the draw keeps besides what it made of each data set wholly on the screen
+// (draw/KeptDataSetScenes.h).
 inline constexpr uint32_t kKeptFromLevel = 2;
 
 // A shown object of the data set at the level.
@@ -52,6 +58,10 @@ struct KeptDataSet {
 
     // Whether they hold what a read of the sorted rows at 1:displayScale shows.
     bool serves(uint32_t displayScale, std::span<const int64_t> rows) const;
+    // Whether they hold what a read at 1:displayScale shows of each row they cover.
+    bool servesScale(uint32_t displayScale) const;
+    // Whether the reads went through the row.
+    bool covers(int64_t row) const;
 };
 
 class KeptLevelRecords {

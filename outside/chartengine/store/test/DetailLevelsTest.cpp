@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <numbers>
 #include <set>
@@ -464,11 +465,11 @@ std::set<GeoId> drawnIdsAt(Database& db, const geo::GeoCover& cover, const GeoId
     return ids;
 }
 
-// At the small scales' levels a frame takes the objects kept in memory: the same ones, by
+// At the levels a frame takes the objects kept in memory: the same ones, by
 // SCAMIN and place, that the store's rows give at each display scale (also one below the
 // level's own, as a denser screen than the levels' asks); the rows are read again after every
 // write, by this program or by another.
-TEST_F(DetailLevelsStore, SmallScaleFramesTakeTheObjectsTheStoreGivesUntilItIsWritten)
+TEST_F(DetailLevelsStore, FramesAtTheLevelsTakeTheObjectsTheStoreGivesUntilItIsWritten)
 {
     {
         auto db = Database::open(folder, false);
@@ -492,7 +493,9 @@ TEST_F(DetailLevelsStore, SmallScaleFramesTakeTheObjectsTheStoreGivesUntilItIsWr
     };
     const geo::GeoCover west{half};
     const Read reads[] = {
-        {200000, 200000, &here, false},    // level 1: from the rows
+        {100000, 100000, &here, false},    // the full geometry: from the rows
+        {200000, 200000, &here, true},     // level 1, read and kept
+        {300000, 200000, &here, true},     // level 1, from the kept
         {1500000, 1500000, &here, true},   // level 2, read and kept
         {700000, 700000, &here, true},     // level 2, from the kept
         {1500000, 1500000, &west, true},   // part of the cell
@@ -523,6 +526,55 @@ TEST_F(DetailLevelsStore, SmallScaleFramesTakeTheObjectsTheStoreGivesUntilItIsWr
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.count(makeObjectId(550, 7000, 1, set.cellName)), 1u);
     EXPECT_EQ(after, placedIds(*db, here, 1500000));
+}
+
+// The objects of a walk in runs at 1:`scale` (drawn at that scale), by id.
+std::map<GeoId, std::shared_ptr<ChartObject>> drawnAt(Database& db, const geo::GeoCover& cover, const GeoId& dataSet, uint32_t scale)
+{
+    std::mutex lock;
+    std::map<GeoId, std::shared_ptr<ChartObject>> objects;
+    EXPECT_EQ(db.forEachObjectInRuns(
+                  cover, scale, dataSet,
+                  [&](size_t, std::shared_ptr<ChartObject> o) {
+                      std::lock_guard g(lock);
+                      objects[o->record().id] = std::move(o);
+                      return true;
+                  },
+                  [](size_t) {}, scale),
+              S_OK);
+    return objects;
+}
+
+// A frame panned over rows read before takes their objects kept in memory and reads only the
+// rows new to it; what it hands is what the store's rows give, and is kept in turn.
+TEST_F(DetailLevelsStore, APannedFrameTakesTheRowsKeptBeforeAndReadsOnlyTheOthers)
+{
+    {
+        auto db = Database::open(folder, false);
+        std::vector<ObjectRecord> east;
+        for (uint32_t i = 0; i < 2 * Database::kLeastRowsPerRun; ++i) east.push_back(line(8000 + i, wiggly(200, 0.4 + 0.0005 * double(i))));
+        ASSERT_EQ(db->addObjects(east), S_OK);
+    }
+    auto db = Database::open(folder, false);
+    const geo::GeoCover west{GeoRect{pt(-1, 49).lon, pt(-1, 49).lat, pt(0.25, 52).lon, pt(0.25, 52).lat}};
+    constexpr uint32_t kScale = 200000;  // level 1
+    const auto first = drawnAt(*db, west, set.id, kScale);
+    const auto panned = drawnAt(*db, here, set.id, kScale);
+    std::set<GeoId> ids;
+    size_t taken = 0;
+    for (const auto& [id, object] : panned) {
+        ids.insert(id);
+        const auto before = first.find(id);
+        if (before != first.end() && &before->second->record() == &object->record()) ++taken;
+    }
+    EXPECT_EQ(ids, placedIds(*db, here, kScale));
+    EXPECT_EQ(first.size(), kLines);
+    EXPECT_EQ(taken, first.size());
+    EXPECT_EQ(panned.size(), kLines + 2 * Database::kLeastRowsPerRun);
+    // Both parts kept: the same view again reads nothing.
+    const auto again = drawnAt(*db, here, set.id, kScale);
+    ASSERT_EQ(again.size(), panned.size());
+    for (const auto& [id, object] : again) EXPECT_EQ(&object->record(), &panned.at(id)->record());
 }
 
 }  // namespace
