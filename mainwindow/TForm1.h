@@ -370,7 +370,6 @@ public:
     // End of service mode
     bool StartupCompleteShown = false;   // the settings stage has run to its end
     int ViewReleaseCountdown = 0;        // ticks before the main and overview views draw
-    int OverlaySettleCountdown = 3600;   // seconds the overlay leaves out its display-mode step
     int CourseChangeWarnTime = 60;       // seconds before a course change: first alert
     int CourseChangeAlarmTime = 30;      // second alert
     std::mutex ViewLock;                 // guards the chart views against their workers
@@ -1019,7 +1018,9 @@ public:
     // Own ship is drawn on the chart and the overview: a sensor's position or dead reckoning.
     bool OwnShipToDraw() const;
     int ChartDragKind = -1;              // the chart drag in progress: -1 none, 0 the chart itself
-    int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
+    // Seconds before the overlay pass records own track again (and takes its display-mode
+    // step): 10 from the end of the start-up, 5 after replay is switched on or off.
+    int TrackRecordingDelay = 10;
     bool TrackPointRequest = false;  // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
 

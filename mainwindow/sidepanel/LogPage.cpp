@@ -32,7 +32,7 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr int kReportHeight = 400;
-constexpr int kReplaySettleSeconds = 5;          // the overlay leaves out its display-mode step
+constexpr int kReplayRecordingDelaySeconds = 5;  // before own track is recorded again
 constexpr int32_t kLostTargetAlertKeyBase = 3000;  // + slot: the lost AIS alerts of a target
 constexpr uint8_t kFirstDeviceStationType = 30;  // locating devices and aids to navigation
 
@@ -194,7 +194,8 @@ void LogPage::btnReplayClick(QObject*)
     // The chart's indications show the replay alone while it runs.
     chartmanager::NoticeStates.ReplayMode = down;
     loop::RequestFullRedraw();
-    form_.OverlaySettleCountdown = kReplaySettleSeconds;
+    // The first passes after the switch record no own track point.
+    form_.TrackRecordingDelay = kReplayRecordingDelaySeconds;
 }
 
 void LogPage::btnScreenshotsClick(QObject*)

@@ -48,7 +48,7 @@ namespace {
 constexpr int kFirstToolPageShown = 1;  // of ToolDlg: the chart page
 
 constexpr int kMonitorAnswerSeconds = 300;       // the display monitor's first answer
-constexpr int kOverlaySettleSeconds = 10;
+constexpr int kTrackRecordingDelaySeconds = 10;  // after the start-up
 constexpr int32_t kMonitorTypeCommand = 36;      // "TYP"
 constexpr double kScreenDiagonalMarginInches = 0.2;
 
@@ -161,7 +161,7 @@ bool TForm1::SettingsStage()
     // The scale panel and the band buttons show the start at once, not from the first drawing.
     UpdateZoomPanel(false);
     if (ScalesConnected()) UpdateScaleButtons();
-    OverlaySettleCountdown = kOverlaySettleSeconds;
+    TrackRecordingDelay = kTrackRecordingDelaySeconds;
     StartupCompleteShown = true;
     core::SetSplashStatus("All Created");
     StartFtpServer();

@@ -212,7 +212,6 @@ void TForm1::OnceASecond()
     if (volumes.removed)
         OnDeviceChange({0, win::WM_DEVICECHANGE, kDeviceRemoveComplete, win::LPARAM(volumes.removedUnits), nullptr, 0});
     // 2.
-    if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     sentences::InputReceived = false;  // the input pass sets it again while input arrives
     // 3. Clock panel: the separator blinks with the seconds.
     ShowClockSecond(*this, now.tm_sec);

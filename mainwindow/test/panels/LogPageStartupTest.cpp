@@ -263,10 +263,13 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
     EXPECT_EQ(aton.Dynamic.Mmsi, 0u);
     EXPECT_TRUE(alarms->Suspended());
     EXPECT_TRUE(form.pnDR->isHidden());
-    EXPECT_EQ(form.OverlaySettleCountdown, 5);
+    // The own track waits 5 s after the switch, on and off: the overlay pass reads this delay.
+    EXPECT_EQ(form.TrackRecordingDelay, 5);
+    form.TrackRecordingDelay = 0;
 
     page.btnReplay->click();
     EXPECT_FALSE(page.ReplayActive());
+    EXPECT_EQ(form.TrackRecordingDelay, 5) << "no live point is recorded from the first passes after the replay";
     EXPECT_FALSE(sentences::ConnectedSentenceNeeds().window->ReplayActive());
     EXPECT_FALSE(alarms->Suspended());
 }

@@ -158,7 +158,9 @@ TEST_F(StartupStagesTest, SettingsStageRepairsAndStartsTheMainLoop)
     EXPECT_EQ(form.CourseChangeAlarmTime, 40);
     EXPECT_EQ(core::SettingsBlock.boat_length, 20);
     EXPECT_EQ(core::SettingsBlock.conn_bow, 20);
-    EXPECT_EQ(form.OverlaySettleCountdown, 9);  // set to 10, then the tick's once-a-second work
+    // The own track waits 10 s from the end of the start-up (set to 10, then the tick's
+    // once-a-second work).
+    EXPECT_EQ(form.TrackRecordingDelay, 9);
     for (int n : {1, 2, 4, 5}) EXPECT_TRUE(form.iTimers1->Enabled(n)) << n;
 }
 
