@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 
 #include "core/settings/IniGlobals.h"
@@ -41,10 +43,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            OtherWindowKey(watched, event);
-            return false;
-        }
+        if (event->type() == QEvent::KeyPress) return OtherWindowKey(watched, event);
         if (event->type() != QEvent::MouseButtonPress) return false;
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (form_.ExternalVideoShown()) {
@@ -62,18 +61,38 @@ protected:
 private:
     // A key in any other window of the program brings the chart picture back, whether or not
     // the monitor shows a video input (the main window's own keys do so in its key handling).
-    // A key event passed on to the parents counts once.
-    void OtherWindowKey(QObject* watched, QEvent* event)
+    // While the video is shown the key does only that and goes no further (Scroll Lock excepted,
+    // which neither switches back nor is held): the officer pressed it to see the chart, not to
+    // act in the window. A key passed on to the parents counts once. True: the key is held.
+    bool OtherWindowKey(QObject* watched, QEvent* event)
     {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() == &form_) return;
-        if (event == lastKey_) return;
+        if (widget == nullptr || widget->window() == &form_) return false;
+        if (PassedOnToParent(widget, static_cast<QKeyEvent*>(event))) return false;
         lastKey_ = event;
+        lastKeyTime_ = static_cast<QKeyEvent*>(event)->timestamp();
+        lastWidget_ = widget;
+        const bool videoShown = form_.ExternalVideoShown();
+        if (videoShown && static_cast<QKeyEvent*>(event)->key() == Qt::Key_ScrollLock) return false;
         form_.RestoreMonitorInput();
+        return videoShown;
+    }
+
+    // The key event the last widget did not take, now given to one of its parents. A new key
+    // may be built where the last one was: the same event is also the same press, at a parent.
+    bool PassedOnToParent(QWidget* widget, const QKeyEvent* key)
+    {
+        if (key != lastKey_ || key->timestamp() != lastKeyTime_ || lastWidget_ == nullptr || widget == lastWidget_ ||
+            !widget->isAncestorOf(lastWidget_))
+            return false;
+        lastWidget_ = widget;
+        return true;
     }
 
     TForm1& form_;
     const QEvent* lastKey_ = nullptr;
+    quint64 lastKeyTime_ = 0;
+    QPointer<QWidget> lastWidget_;
 };
 
 constexpr std::array<const char*, kVideoInputs> kInputKeys{"Options/other_video_source", "Options/other_video_source_2",

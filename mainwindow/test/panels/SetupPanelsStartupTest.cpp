@@ -167,9 +167,23 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
     form.ShowVideoOnMonitor(0);
     ASSERT_TRUE(form.ExternalVideoShown());
     QWidget other(&form, Qt::Window);
-    QTest::keyClick(&other, Qt::Key_A);
+    auto* field = new QLineEdit(&other);
+    QTest::keyClick(field, Qt::Key_A);
     EXPECT_FALSE(form.ExternalVideoShown());
     EXPECT_TRUE(arrives(42));
+    EXPECT_TRUE(field->text().isEmpty()) << "the key only brings the chart picture back";
+    // Scroll Lock leaves the video shown; with the chart picture shown a key goes on to the window.
+    form.ShowVideoOnMonitor(0);
+    QTest::keyClick(field, Qt::Key_ScrollLock);
+    EXPECT_TRUE(form.ExternalVideoShown());
+    form.RestoreMonitorInput();
+    QTest::keyClick(field, Qt::Key_A);
+    EXPECT_EQ(field->text(), QStringLiteral("a"));
+    // Each new key counts, also one built where the last one was.
+    form.ShowVideoOnMonitor(0);
+    QTest::keyClick(field, Qt::Key_B);
+    EXPECT_FALSE(form.ExternalVideoShown()) << "a second video, a second key";
+    EXPECT_EQ(field->text(), QStringLiteral("a"));
 
     form.ckNoAlarm->setChecked(false);
     core::IniGlobals.enable_keypad = 0;
