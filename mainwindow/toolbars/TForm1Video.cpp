@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/settings/IniGlobals.h"
@@ -61,21 +62,28 @@ protected:
 private:
     // A key in any other window of the program brings the chart picture back, whether or not
     // the monitor shows a video input (the main window's own keys do so in its key handling).
-    // While the video is shown the key does only that and goes no further (Scroll Lock excepted,
-    // which neither switches back nor is held): the officer pressed it to see the chart, not to
-    // act in the window. A key passed on to the parents counts once. True: the key is held.
+    // While the video is shown the window's own key handling comes first: the windows that know
+    // the video bring the chart picture back and do nothing else with the key, which they would
+    // act on had the picture been switched back before they saw it. A key that no window took
+    // for the video brings the picture back once it was handled; Scroll Lock never does. A key
+    // passed on to the parents counts once.
     bool OtherWindowKey(QObject* watched, QEvent* event)
     {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || widget->window() == &form_) return false;
-        if (PassedOnToParent(widget, static_cast<QKeyEvent*>(event))) return false;
-        lastKey_ = event;
-        lastKeyTime_ = static_cast<QKeyEvent*>(event)->timestamp();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (PassedOnToParent(widget, key)) return false;
+        lastKey_ = key;
+        lastKeyTime_ = key->timestamp();
         lastWidget_ = widget;
-        const bool videoShown = form_.ExternalVideoShown();
-        if (videoShown && static_cast<QKeyEvent*>(event)->key() == Qt::Key_ScrollLock) return false;
-        form_.RestoreMonitorInput();
-        return videoShown;
+        if (!form_.ExternalVideoShown()) {
+            form_.RestoreMonitorInput();
+        } else if (key->key() != Qt::Key_ScrollLock) {
+            QTimer::singleShot(0, this, [this, showing = form_.MonitorVideo.switches] {
+                if (form_.ExternalVideoShown() && form_.MonitorVideo.switches == showing) form_.RestoreMonitorInput();
+            });
+        }
+        return false;
     }
 
     // The key event the last widget did not take, now given to one of its parents. A new key
@@ -146,6 +154,7 @@ void TForm1::ShowVideoOnMonitor(int32_t input)
     const std::optional<VideoSwitchCommands> commands = VideoSwitchCommandsOf(MonitorVideo.protocolVariant);
     if (!commands) return;
     MonitorVideo.videoShown = true;
+    ++MonitorVideo.switches;
     sentences::MonitorControlValues.sourceInput = MonitorVideo.monitorInputs[size_t(input)];
     sentences::SendMonitorCommand(commands->toVideo);
 }
