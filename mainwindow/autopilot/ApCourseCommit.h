@@ -41,6 +41,8 @@ public:
     float SetCourse() const { return setCourse_; }
     float SetRateOfTurn() const { return setRot_; }
     bool CourseActive() const { return CourseChanged && CommitCountdown > 0; }  // the set course shows the active colour
+    // A knob change not yet settled: from the change until half a second after it went out.
+    bool CoursePending() const { return CourseChanged; }
     bool RotActive() const { return RotEditing; }
     int Countdown() const { return CommitCountdown; }
 

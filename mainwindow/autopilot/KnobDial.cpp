@@ -14,8 +14,6 @@ namespace korvan::mainwindow::autopilot {
 
 namespace {
 
-constexpr int kWheelNotch = 120;  // angle delta of one wheel notch, in eighths of a degree
-
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
@@ -101,12 +99,8 @@ void KnobDial::mouseReleaseEvent(QMouseEvent* event)
 
 void KnobDial::wheelEvent(QWheelEvent* event)
 {
-    wheelEighths_ += event->angleDelta().y();
-    const int notches = wheelEighths_ / kWheelNotch;
-    if (notches != 0) {
-        wheelEighths_ -= notches * kWheelNotch;
+    if (const int notches = wheel_.Take(event->angleDelta().y()); notches != 0)
         setValue(std::clamp(value() + notches * singleStep(), minimum(), maximum()));
-    }
     event->accept();
 }
 

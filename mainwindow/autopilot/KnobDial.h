@@ -12,6 +12,8 @@
 #include <QDial>
 #include <QString>
 
+#include "mainwindow/autopilot/WheelNotches.h"
+
 class QMouseEvent;
 class QWheelEvent;
 
@@ -56,7 +58,7 @@ private:
     bool turning_ = false;
     double lastAngle_ = 0.0;    // the pointer's angle at the last move
     double sweptDegrees_ = 0.0; // clockwise, since the press, not yet taken as steps
-    int wheelEighths_ = 0;      // wheel turn not yet taken as a step
+    WheelNotches wheel_;        // wheel turn not yet taken as a step
 };
 
 }  // namespace korvan::mainwindow::autopilot

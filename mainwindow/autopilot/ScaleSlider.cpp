@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,17 @@ void ScaleSlider::SetScale(int majorMarks, int minorMarks)
     major_ = std::max(majorMarks, 2);
     minor_ = std::max(minorMarks, 0);
     update();
+}
+
+void ScaleSlider::wheelEvent(QWheelEvent* event)
+{
+    // One step a notch (a plain slider scrolls by the desktop's wheel lines).
+    const int notches = wheel_.Take(event->angleDelta().y());
+    event->accept();
+    if (notches == 0) return;
+    const int before = value();
+    setValue(std::clamp(before + notches * singleStep(), minimum(), maximum()));
+    if (value() != before && OnWheelStepFinished) OnWheelStepFinished();
 }
 
 void ScaleSlider::SetLabelColour(const QColor& colour)

@@ -177,6 +177,7 @@ void TAPForm::BindEvents()
         iSlider1MouseUp();
         iSlider1PositionChangeFinished();
     });
+    iSlider1->OnWheelStepFinished = [this] { iSlider1PositionChangeFinished(); };
     connect(iLedStbd, &QToolButton::pressed, this, [this] { iLedStbdMouseDown(); });
     connect(iLedStbd, &QToolButton::released, this, [this] { iLedStbdMouseUp(); });
     connect(iLedPort, &QToolButton::pressed, this, [this] { iLedPortMouseDown(); });
@@ -298,7 +299,7 @@ void TAPForm::paintEvent(QPaintEvent* event)
 void TAPForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FormShow(nullptr);
+    FormShow(this);
 }
 
 void TAPForm::hideEvent(QHideEvent* event)

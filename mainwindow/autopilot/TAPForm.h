@@ -61,7 +61,7 @@ public:
     // `maximum` (degrees a minute times 10), `majorTicks` marks across it and `minorTicks`
     // between each pair of them.
     void SetRateOfTurnScale(int maximum, int majorTicks, int minorTicks);
-    bool CourseChangePending() const { return commit_.CourseActive(); }
+    bool CourseChangePending() const { return commit_.CoursePending(); }
     bool SliderIdle() const { return !commit_.RotActive() && commit_.Countdown() < 0; }
 
     void FormShow(QObject* sender);

@@ -31,6 +31,7 @@ struct MonitorVideoInputs {
     std::array<int32_t, kVideoInputs> monitorInputs{-1, -1, -1, -1};
     int32_t selectedInput = 0;  // 0..3, the input the switch command names
     bool videoShown = false;    // the monitor shows an external input now
+    uint32_t switches = 0;      // switches to an external input so far: tells one showing from the next
 
     bool InputPresent(int32_t input) const
     {

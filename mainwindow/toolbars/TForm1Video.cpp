@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/settings/IniGlobals.h"
@@ -41,10 +44,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            OtherWindowKey(watched, event);
-            return false;
-        }
+        if (event->type() == QEvent::KeyPress) return OtherWindowKey(watched, event);
         if (event->type() != QEvent::MouseButtonPress) return false;
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (form_.ExternalVideoShown()) {
@@ -62,18 +62,45 @@ protected:
 private:
     // A key in any other window of the program brings the chart picture back, whether or not
     // the monitor shows a video input (the main window's own keys do so in its key handling).
-    // A key event passed on to the parents counts once.
-    void OtherWindowKey(QObject* watched, QEvent* event)
+    // While the video is shown the window's own key handling comes first: the windows that know
+    // the video bring the chart picture back and do nothing else with the key, which they would
+    // act on had the picture been switched back before they saw it. A key that no window took
+    // for the video brings the picture back once it was handled; Scroll Lock never does. A key
+    // passed on to the parents counts once.
+    bool OtherWindowKey(QObject* watched, QEvent* event)
     {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() == &form_) return;
-        if (event == lastKey_) return;
-        lastKey_ = event;
-        form_.RestoreMonitorInput();
+        if (widget == nullptr || widget->window() == &form_) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (PassedOnToParent(widget, key)) return false;
+        lastKey_ = key;
+        lastKeyTime_ = key->timestamp();
+        lastWidget_ = widget;
+        if (!form_.ExternalVideoShown()) {
+            form_.RestoreMonitorInput();
+        } else if (key->key() != Qt::Key_ScrollLock) {
+            QTimer::singleShot(0, this, [this, showing = form_.MonitorVideo.switches] {
+                if (form_.ExternalVideoShown() && form_.MonitorVideo.switches == showing) form_.RestoreMonitorInput();
+            });
+        }
+        return false;
+    }
+
+    // The key event the last widget did not take, now given to one of its parents. A new key
+    // may be built where the last one was: the same event is also the same press, at a parent.
+    bool PassedOnToParent(QWidget* widget, const QKeyEvent* key)
+    {
+        if (key != lastKey_ || key->timestamp() != lastKeyTime_ || lastWidget_ == nullptr || widget == lastWidget_ ||
+            !widget->isAncestorOf(lastWidget_))
+            return false;
+        lastWidget_ = widget;
+        return true;
     }
 
     TForm1& form_;
     const QEvent* lastKey_ = nullptr;
+    quint64 lastKeyTime_ = 0;
+    QPointer<QWidget> lastWidget_;
 };
 
 constexpr std::array<const char*, kVideoInputs> kInputKeys{"Options/other_video_source", "Options/other_video_source_2",
@@ -127,6 +154,7 @@ void TForm1::ShowVideoOnMonitor(int32_t input)
     const std::optional<VideoSwitchCommands> commands = VideoSwitchCommandsOf(MonitorVideo.protocolVariant);
     if (!commands) return;
     MonitorVideo.videoShown = true;
+    ++MonitorVideo.switches;
     sentences::MonitorControlValues.sourceInput = MonitorVideo.monitorInputs[size_t(input)];
     sentences::SendMonitorCommand(commands->toVideo);
 }

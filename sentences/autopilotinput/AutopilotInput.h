@@ -74,7 +74,7 @@ public:
 
     virtual bool ApWindowShowing() const = 0;
     virtual void ShowApWindow(bool show) = 0;
-    virtual bool ApCourseChangePending() const = 0;  // a knob change not yet sent
+    virtual bool ApCourseChangePending() const = 0;  // a knob change, until half a second after it went out
     virtual void ShowApSetCourse(float course) = 0;  // iSetCourse
     virtual bool ApSliderIdle() const = 0;  // no slider change, interaction countdown < 0
     virtual void MoveApRateSlider(int rate) = 0;  // iSlider1 moved without counting as operator use

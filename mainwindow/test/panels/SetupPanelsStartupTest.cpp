@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -96,6 +97,26 @@ std::string Frame(int command)
     return {frame.begin(), frame.end()};
 }
 
+// A field of a window whose key handling knows the monitor video: while the video is shown a
+// key only brings the chart picture back.
+class VideoKnowingField final : public QLineEdit {
+public:
+    VideoKnowingField(TForm1& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (form_.ExternalVideoShown() && event->key() != Qt::Key_ScrollLock) {
+            form_.RestoreMonitorInput();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    TForm1& form_;
+};
+
 TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack)
 {
     // The display monitor on COM3, which the test opens itself.
@@ -163,13 +184,26 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
     EXPECT_TRUE(form.ExternalVideoShown());
     EXPECT_TRUE(arrives(41));
     form.RestoreMonitorInput();
-    // A key in another window of the program brings the chart picture back too.
+    // A key in another window of the program brings the chart picture back too: a window that
+    // knows the video takes the key for that alone, any other once it has handled the key.
     form.ShowVideoOnMonitor(0);
     ASSERT_TRUE(form.ExternalVideoShown());
     QWidget other(&form, Qt::Window);
-    QTest::keyClick(&other, Qt::Key_A);
+    auto* knowing = new VideoKnowingField(form, &other);
+    auto* plain = new QLineEdit(&other);
+    QTest::keyClick(knowing, Qt::Key_A);
     EXPECT_FALSE(form.ExternalVideoShown());
     EXPECT_TRUE(arrives(42));
+    EXPECT_TRUE(knowing->text().isEmpty()) << "the key only brought the chart picture back";
+    // Scroll Lock leaves the video shown; every new key counts, also one built where the last was.
+    form.ShowVideoOnMonitor(0);
+    QTest::keyClick(plain, Qt::Key_ScrollLock);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.ExternalVideoShown());
+    QTest::keyClick(plain, Qt::Key_B);
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.ExternalVideoShown(); }, 5000)) << "a second key";
+    EXPECT_TRUE(arrives(42));
+    EXPECT_EQ(plain->text(), QStringLiteral("b"));
 
     form.ckNoAlarm->setChecked(false);
     core::IniGlobals.enable_keypad = 0;

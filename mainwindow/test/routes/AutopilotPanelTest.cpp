@@ -193,6 +193,45 @@ TEST(AutopilotPanel, AClickOnTheSliderTrackJumpsThereAndSendsThatRateOfTurn)
     EXPECT_EQ(panel.iSetRot->text(), QString::number(slider.value()) + QString::fromUtf8("\u00B0/m"));
 }
 
+// A wheel notch on the slider steps the rate of turn by one and that rate goes out at once.
+TEST(AutopilotPanel, AWheelNotchOnTheSliderStepsOneAndSendsThatRateOfTurn)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    QSlider& slider = *panel.iSlider1;
+    slider.setValue(20);
+    ap.sent.clear();
+    const QPointF at = QRectF(slider.rect()).center();
+    QWheelEvent notch(at, slider.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&slider, &notch);
+    EXPECT_EQ(slider.value(), 21) << "one notch, one degree a minute";
+    ASSERT_EQ(ap.sent.size(), 1u) << "a wheel change is finished at once";
+    EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetRateOfTurn, 21.0f}));
+    EXPECT_EQ(panel.iSetRot->palette().color(QPalette::WindowText), panel.NormalColour);
+}
+
+// The autopilot's echo of its set course does not overwrite the display until half a second
+// after the panel sent a knob change; a panel shown again shows its set values in the normal
+// colour.
+TEST(AutopilotPanel, AKnobChangeStaysPendingHalfASecondAfterItWentOut)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    panel.ShowHeading(200.0f);
+    panel.iKnob->setValue(5);
+    EXPECT_EQ(panel.iSetCourse->palette().color(QPalette::WindowText), panel.ActiveColour);
+    panel.show();
+    EXPECT_EQ(panel.iSetCourse->palette().color(QPalette::WindowText), panel.NormalColour) << "shown again";
+    ASSERT_EQ(TicksUntilSent(panel, ap), 7);
+    for (int tick = 1; tick <= 4; ++tick) {
+        panel.iTimers1Timer1();
+        EXPECT_TRUE(panel.CourseChangePending()) << tick << " ticks after the send";
+    }
+    panel.iTimers1Timer1();
+    EXPECT_FALSE(panel.CourseChangePending()) << "half a second after the send";
+}
+
 TEST(AutopilotPanel, TheSkinArchiveShapesThePanelAndGivesItsDayAndNightPicture)
 {
     using navtools::skin::test::ArchiveBytes;
