@@ -27,6 +27,13 @@ constexpr int32_t kZoomSteps[] = {10000, 50000, 300000, 500000, 3000000, 4000000
 constexpr double kZoomMargin = 1.25;
 constexpr double kMaxPixelsPerMetre = 1e6;
 
+// The pixels a rectangle spans from its first corner to its last (a QRect counts both).
+QSize extent(const QRect& r)
+{
+    const QRect n = r.normalized();
+    return QSize(n.right() - n.left(), n.bottom() - n.top());
+}
+
 bool insideRect(const GeoRect& r, const GeoPoint& p)
 {
     if (p.lat < r.south || p.lat > r.north) return false;
@@ -361,12 +368,12 @@ HRESULT MapView::ZoomToSegment(double lat1, double lon1, double lat2, double lon
                 t.center = m;
                 t.scale = candidate;
                 trial.put(t);
-                if (trial.rectToPlane(r, plane) == S_OK && plane.width() > 1 && plane.height() > 1) {
+                if (trial.rectToPlane(r, plane) == S_OK && extent(plane).width() != 0 && extent(plane).height() != 0) {
                     step = candidate;
                     break;
                 }
             }
-            const double e = kZoomMargin * std::max(plane.width(), plane.height());
+            const double e = kZoomMargin * std::max(extent(plane).width(), extent(plane).height());
             const double d = std::min(s.width(), s.height());
             const double scale = step * e / (d > 0 ? d : e);
             if (scale > 0) {

@@ -9,6 +9,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/Projection.h"
 
 namespace korvan::chartview::test {
 namespace {
@@ -245,6 +246,29 @@ TEST_F(GeometryView, ZoomToSegmentFitsBothEnds)
     const GeoPoint before = h->view.center();
     EXPECT_EQ(h->view.ZoomToSegment(59.1, 10.2, 59.1, 10.2, false), 0);
     EXPECT_EQ(h->view.center(), before);
+}
+
+// A short segment: its larger extent at the first trial scale (right minus left pixels, as a
+// screen rectangle spans them) times 1.25 fills the smaller window side.
+TEST_F(GeometryView, ZoomToSegmentTakesTheSegmentsExtentInPixels)
+{
+    apply(10, 59, 35000, 0);
+    const GeoPoint a = toGeoPoint(10.0, 59.0), b = toGeoPoint(10.0011, 59.0003);
+    ASSERT_EQ(h->view.ZoomToSegment(59.0, 10.0, 59.0003, 10.0011, true), 0);
+    ce::Projection trial;
+    trial.setScreenSize(QSize(1280, 1024));
+    ce::ProjectionInit at;
+    at.scale = 10000;  // the first trial scale, where the segment already spans pixels both ways
+    at.center = GeoPoint{int32_t(uint32_t(a.lon) + (uint32_t(b.lon) - uint32_t(a.lon)) / 2), int32_t((int64_t(a.lat) + b.lat) / 2)};
+    at.pixelsPerMetreX = at.pixelsPerMetreY = h->view.pixelsPerMetreX();
+    ASSERT_EQ(trial.put(at), 0);
+    QRect plane;
+    ASSERT_EQ(trial.rectToPlane(GeoRect{a.lon, a.lat, b.lon, b.lat}, plane), 0);
+    plane = plane.normalized();
+    const int width = plane.right() - plane.left(), height = plane.bottom() - plane.top();
+    ASSERT_GT(width, 10);
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(h->view.GetScale(), std::floor(10000.0 * 1.25 * std::max(width, height) / 1024.0));
 }
 
 // A tool window of the program over the chart's right part: the uncovered part is what the

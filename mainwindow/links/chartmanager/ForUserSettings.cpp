@@ -44,6 +44,7 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/toolbars/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/ticks/MainLoopParts.h"
@@ -89,7 +90,6 @@ using chartmanager::UserValueForm;
 
 constexpr int32_t kPresentationInt1 = 1;
 constexpr int32_t kMonitorBrightnessOfDay = 2;  // + 0 day, 1 dusk, 2 night
-constexpr double kMmPerInch = 25.4;
 
 #define BLK(field) offsetof(core::SettingsBlock_typ, field)
 
@@ -545,6 +545,10 @@ double MainWindowForUserSettings::BoatWidthMetres() const { return core::Setting
 
 double MainWindowForUserSettings::PixelsPerNm() const { return form_.PixelsPerNm; }
 
-double MainWindowForUserSettings::PixelsPerMm() const { return form_.logicalDpiX() / kMmPerInch; }
+// The screen's pixels per millimetre as the overlay measures them: the main view's density.
+double MainWindowForUserSettings::PixelsPerMm() const
+{
+    return form_.OverlayPainter_ ? form_.OverlayPainter_->Frame().pixelsPerMm : overlay::OverlayFrame{}.pixelsPerMm;
+}
 
 }  // namespace korvan::mainwindow

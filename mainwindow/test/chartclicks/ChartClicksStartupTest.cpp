@@ -36,6 +36,7 @@
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "routemonitor/RouteMonitor.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/routes/RouteIndexTool.h"
 #include "mainwindow/routes/RouteUndo.h"
@@ -522,7 +523,12 @@ TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWer
     form->EditChoices.SymbolColour = edit::ObjectColour::Blue;
     form->sy_drawExecute(nullptr);
     const QPoint placed(420, 380), moved(760, 300);
+    // The set and drift last received stays as received: a mark is no sensor reading.
+    sentences::OwnShipSensors.setTrue = 215.0;
+    sentences::OwnShipSensors.driftSpeed = 1.4;
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed);
+    EXPECT_DOUBLE_EQ(sentences::OwnShipSensors.driftSpeed, 1.4);
+    EXPECT_DOUBLE_EQ(sentences::OwnShipSensors.setTrue, 215.0);
     std::vector<objects::IdRecord> marks = StoredOfKind(objects::kKindSymbol);
     ASSERT_EQ(marks.size(), 1u);
     ExpectStoredPixel(marks[0].lat1, marks[0].lon1, placed, "the placed mark");

@@ -35,6 +35,7 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/toolbars/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -271,6 +272,29 @@ TEST_F(DefaultsWindowStartupTest, ConfirmPutsChangedSettingsToTheirDefaults)
     EXPECT_FALSE(core::IniGlobals.targets_show_relcrs);
     EXPECT_EQ(form->MainView->displayCategory(), chartview::kCategoryStandard);
     EXPECT_EQ(form->DisplayCategory(), chartview::kCategoryStandard);
+}
+
+// The outline is on when the beam spans 6 mm of the screen as the chart measures it: the main
+// view's pixels per millimetre, which the own-ship symbol goes by too.
+TEST_F(DefaultsWindowStartupTest, ConfirmSwitchesTheShipOutlineByTheBeamOnTheChartsScreen)
+{
+    Start();
+    ASSERT_TRUE(form->OverlayPainter_ != nullptr);
+    form->PaintOverlay(false);  // the overlay takes the main view's density
+    const double pixelsPerMm = form->OverlayPainter_->Frame().pixelsPerMm;
+    const int sixMm = int(6.0 * pixelsPerMm);
+    ASSERT_NEAR(pixelsPerMm, form->MainView->pixelsPerMetreX() / 1000.0, 1e-3);
+    const int16_t beam = core::SettingsBlock.boat_width;
+    core::SettingsBlock.boat_width = 30;
+    for (const int beamPixels : {sixMm - 1, sixMm}) {
+        // The beam spans `beamPixels` and a half at the scale the reset finds.
+        form->PixelsPerNm = float((beamPixels + 0.5) * 1852.0 / 30.0);
+        form->DefBtn->click();
+        window->btnSetDefault->click();
+        EXPECT_EQ(core::SettingsBlock.shipoutline != 0, beamPixels >= sixMm) << beamPixels << " pixels, " << pixelsPerMm << " per mm";
+        EXPECT_EQ(form->ckShipoutline->isChecked(), beamPixels >= sixMm);
+    }
+    core::SettingsBlock.boat_width = beam;
 }
 
 TEST_F(DefaultsWindowStartupTest, ConfirmRestoresAnEmptyRoute1FromTheRouteLastSelected)
