@@ -187,6 +187,8 @@ TEST_F(ChartMarksStartupTest, BeyondStep17TheNavtexMarkersGiveWayToTheShownNavte
     auto* navtex = ProgramWindow<navtools::TNavtexDlg>();
     ASSERT_NE(navtex, nullptr);
     form->PaintOverlay(false);
+    // The scheme's palette first: a repaint that takes it later would replace the probe colour.
+    ASSERT_TRUE(ChooseScheme(*form, *harness, core::kSchemeDay));
     overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
     const auto drawn = [&](int zoomStep, bool windowShown) {
         navtex->setVisible(windowShown);
