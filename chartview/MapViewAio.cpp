@@ -58,11 +58,14 @@ void MapView::AttachAioLayers()
 
 void MapView::DetachAioLayers()
 {
-    // A drawing in the AIO layers ends before the table goes. The layer switch stays: the
-    // overlay's new data are drawn as soon as they are attached again.
-    std::lock_guard g(aioDrawLock_);
-    aioDataSets_.clear();
-    aioAttached_ = false;
+    // A drawing in the AIO layers ends before the table goes. The overlay is off until its
+    // stored choice is applied again after the new data are attached.
+    {
+        std::lock_guard g(aioDrawLock_);
+        aioDataSets_.clear();
+        aioAttached_ = false;
+    }
+    SetAioShown(false);
 }
 
 void MapView::DrawAioLayer(AioLayer layer, QPainter& dc, const AioCanvas& canvas)

@@ -211,6 +211,7 @@ TEST_F(MapViewAioLayers, TheMainViewAttachesAndDrawsBothLayersOncePerPictureWhil
 
     h.view.DetachAioLayers();
     EXPECT_FALSE(h.view.aioAttached());
+    EXPECT_FALSE(h.view.aioShown()) << "a detached overlay is switched off";
     EXPECT_TRUE(h.view.aioDataSets().empty());
     h.view.Refresh();
     ASSERT_TRUE(h.waitForScene());

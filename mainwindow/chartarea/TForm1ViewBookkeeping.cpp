@@ -170,10 +170,12 @@ void TForm1::ChartViewChanged()
         QCursor::setPos(MapBox->mapToGlobal(MapBox->rect().center()));
     }
     ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
-    UpdateZoomPanel(false);  // the displayed scale, also after a click in the panel's hover form
     root_->ChartLegends().RefreshDataSets(view);  // Legend, INT-1 and viewing groups windows
     if (reports::VDRDataCollector* vdr = CompositionRoot::VdrDataOf(*this)) vdr->SendChartsInUse();  // to the screen sender
     if (ScalesConnected()) UpdateScaleButtons();
+    // The displayed scale, also after a click in the panel's hover form, judged by the legend of
+    // the charts just drawn.
+    UpdateZoomPanel(false);
 
     ShowChartStatus();
 }

@@ -215,6 +215,27 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheNoticeAndTheScalePanelJudgeTheChartWher
         << form->ZoomPanel->toolTip().toStdString();
 }
 
+// The view moves in one step from open sea onto the cell at its compilation scale: the scale
+// panel judges the chart the view now shows, not the one it showed before.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheScalePanelJudgesTheChartOfTheViewJustDrawn)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->AutoBtn->setChecked(false);
+    chartview::MapView& view = *form->MainView;
+    view.SetCenter(kFarAway);
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return view.ShowsGeometry(1); }, kStepDrawnWithinMs));
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->ZoomPanel->FaceColor() == form->palette().color(QPalette::Button); },
+                          kStepDrawnWithinMs)) << "no chart in open sea";
+
+    view.BeginUpdate();
+    view.SetCenter(ce::geo::toGeoPoint(kLonDeg, kLatDeg));
+    view.SetScale(kCellCompilationScale, 0);
+    view.EndUpdate();
+    const QColor compiled = ce::tokenColour(ce::CHGRN, view.colourScheme());
+    EXPECT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->ZoomPanel->FaceColor() == compiled; }, kStepDrawnWithinMs))
+        << "the panel shows " << form->ZoomPanel->FaceColor().name().toStdString() << " on the cell at 1:80000";
+}
+
 // The pointer passes over the scale panel on its way between the zoom buttons: the panel offers
 // the compilation scale while the pointer rests on it, and shows the displayed scale again, with
 // its look, as soon as the pointer has left it, through every later zoom step.

@@ -272,13 +272,14 @@ TEST_F(AioOverlayStartupTest, AnAioLoadInTheChartLoadingWindowBuildsTheDatabaseA
     EXPECT_EQ(window.LabelETA->text().toStdString(), "Completed successfully") << window.MemoProcessing->toPlainText().toStdString();
     EXPECT_TRUE(std::filesystem::exists(home().path() / "geodatabase/AIO/root.cat"));
 
-    // At the load's end the main view attaches its layers again, fills its table and draws the
-    // notices without being asked.
+    // At the load's end the main view attaches its layers again and fills its table; with no
+    // stored choice of layer 80 for a chart database that carries the overlay, it stays off until
+    // the officer switches it on, and then shows the new notices.
     EXPECT_TRUE(view.aioAttached());
     EXPECT_EQ(view.aioDataSets().size(), 2u);
     EXPECT_TRUE(view.aioDataSets().count(s57gen::kAioCellNoaa));
-    EXPECT_TRUE(net::test::WaitUntil([&] { return PixelsNear(view.ShownImage(), light, red) > 50; }, 30000))
-        << "the temporary notice in red, drawn with no refresh asked";
+    EXPECT_FALSE(view.aioShown()) << "the overlay let go for the load is off";
+    EXPECT_GT(PixelsNear(Redrawn([&] { view.SetAioShown(true); }), light, red), 50) << "the temporary notice in red";
     window.ButtonProcessingStop->click();
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
 }
