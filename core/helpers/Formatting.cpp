@@ -41,13 +41,31 @@ std::string FormatLatLon(int32_t value, bool isLongitude) {
                       thousandths, letter);
 }
 
+namespace {
+
+// Whole degrees and minutes of an absolute angle, the minutes as the three-decimal field shows
+// them: minutes that would print as 60.000 carry into the degrees (a field never reads 5960.000).
+struct DegreesMinutes {
+    int degrees;
+    double minutes;
+};
+
+DegreesMinutes SplitForSentence(double absDeg) {
+    DegreesMinutes out{int(std::floor(absDeg)), 0.0};
+    out.minutes = (absDeg - out.degrees) * 60.0;
+    char field[32];
+    std::snprintf(field, sizeof field, "%06.3f", out.minutes);
+    if (std::strcmp(field, "60.000") == 0) out = {out.degrees + 1, 0.0};
+    return out;
+}
+
+}  // namespace
+
 std::string FormatNmeaLatLon(const int32_t& lonUnits, const int32_t& latUnits) {
-    const double lat = std::fabs(ce::geo::nrm2deg(latUnits));
-    const double lon = std::fabs(ce::geo::nrm2deg(lonUnits));
-    const int latDeg = int(std::floor(lat));
-    const int lonDeg = int(std::floor(lon));
-    return FormatText("%02d%06.3f,%c,%03d%06.3f,%c", latDeg, (lat - latDeg) * 60.0, latUnits < 0 ? 'S' : 'N', lonDeg,
-                      (lon - lonDeg) * 60.0, lonUnits < 0 ? 'W' : 'E');
+    const DegreesMinutes lat = SplitForSentence(std::fabs(ce::geo::nrm2deg(latUnits)));
+    const DegreesMinutes lon = SplitForSentence(std::fabs(ce::geo::nrm2deg(lonUnits)));
+    return FormatText("%02d%06.3f,%c,%03d%06.3f,%c", lat.degrees, lat.minutes, latUnits < 0 ? 'S' : 'N', lon.degrees,
+                      lon.minutes, lonUnits < 0 ? 'W' : 'E');
 }
 
 namespace {

@@ -24,8 +24,8 @@ inline constexpr int32_t kLatLonUnitsPerDegree = 600000;
 std::string FormatLatLon(int32_t value, bool isLongitude);
 
 // The four position fields "ddmm.mmm,N,dddmm.mmm,E" of a sentence from GeoPoint units
-// (longitude first). Minutes are rounded only by the three-decimal conversion, without a carry
-// into the degrees.
+// (longitude first). Minutes are rounded by the three-decimal conversion; minutes that would
+// read 60.000 carry into the degrees, so that the field stays a valid ddmm.mmm.
 std::string FormatNmeaLatLon(const int32_t& lonUnits, const int32_t& latUnits);
 
 // Time to go for distance / speed: "%d min %02d s" below an hour, "%d hr %02d min" below a

@@ -149,6 +149,9 @@ void TForm1::ChartViewChanged()
         ShowAlertCounterColours();
         for (vcl::Panel* panel : {pnDR, AlarmOffPanel})
             if (panel != nullptr && !panel->isHidden()) TakeStatusPanelColours(*panel);
+        // The route warning and the service mode panels show nothing but the status colours.
+        for (vcl::Panel* panel : {WpErrPanel, ServiceModePanel})
+            if (panel != nullptr) TakeStatusPanelColours(*panel);
         mainLoop_->controls.ForgetShownIntegrity();
         FollowPaletteInCompanions(*this, windowScheme, ChartWhiteOf(view, scheme));
         // The sliders of the page in view repaint in the new colours; the keyboard focus stays

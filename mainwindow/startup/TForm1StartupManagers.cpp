@@ -259,6 +259,9 @@ void TForm1::OpenChartDatabases()
     for (const auto& [text, checked] : ChartSetList) rows.push_back({text, checked});
     const WorldBaseRule rule = ApplyWorldBaseRule(rows);
     WorldCheckForced = rule.forceNonEncCheck;
+    // Alone, "World" or "Professional+" turns the non-ENC check on: the switch the route and
+    // overview danger checks read, which the check box then shows.
+    if (WorldCheckForced) core::SettingsBlock.ag_world = 1;
     if (rule.rowToClose >= 0) {
         auto& [text, checked] = ChartSetList[size_t(rule.rowToClose)];
         checked = false;

@@ -23,9 +23,10 @@ TEST(Formatting, SentencePositionFields) {
     EXPECT_EQ(FormatNmeaLatLon(west, south), "5830.500,S,01020.300,W");
     const int32_t zero = 0;
     EXPECT_EQ(FormatNmeaLatLon(zero, zero), "0000.000,N,00000.000,E");
-    // Minutes that round to 60.000 keep the degrees: no carry.
+    // Minutes that round to 60.000 carry into the degrees: a field never reads 60 minutes.
     const int32_t almost = ce::geo::deg2nrm(59 + 59.9996 / 60);
-    EXPECT_EQ(FormatNmeaLatLon(zero, almost).substr(0, 10), "5960.000,N");
+    const int32_t almostWest = -ce::geo::deg2nrm(10 + 59.9997 / 60);
+    EXPECT_EQ(FormatNmeaLatLon(almostWest, almost), "6000.000,N,01100.000,W");
 }
 
 TEST(Formatting, TimeToGo) {

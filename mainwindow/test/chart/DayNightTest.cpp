@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -113,6 +114,9 @@ TEST_F(DayNight, EachSchemeReachesTheViewsTheWindowAndTheMonitorBrilliance)
         EXPECT_EQ(core::CurrentColours().scheme, s.windowScheme) << s.shot;
         EXPECT_EQ(form.MainView->colourScheme(), s.viewScheme) << s.shot;
         EXPECT_EQ(form.OverviewView->colourScheme(), s.viewScheme) << s.shot;
+        // The status panels take the scheme's status colours, shown or not.
+        for (const vcl::Panel* panel : {form.WpErrPanel, form.ServiceModePanel})
+            EXPECT_EQ(panel->Color(), core::ToQColor(core::CurrentColours().StatusPanelFace)) << s.shot;
         // The overlay takes the scheme's palette and knows the scheme as a window scheme.
         form.RepaintChart();
         EXPECT_EQ(form.OverlayPainter_->Frame().colourScheme, s.windowScheme) << s.shot;

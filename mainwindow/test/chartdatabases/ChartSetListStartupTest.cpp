@@ -109,6 +109,24 @@ TEST_F(ChartSetListStartupTest, TheListOpensAndClosesDatabasesAndKeepsWorldAndPr
     EXPECT_TRUE(recorder.Calls().empty());
 }
 
+TEST_F(ChartSetListStartupTest, WorldAloneAtStartTurnsTheNonEncCheckOn)
+{
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    std::shared_ptr<ce::Database> db;
+    ASSERT_GE(ce::EngineInstall().create("World", db), 0);
+    win::IniFile ini(home() / "Brisline.ini");
+    ini.WriteBool("SelectedChartDBs", "Default", false);
+    ini.WriteBool("SelectedChartDBs", "World", true);
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    EXPECT_EQ(form->ChartSetList, (Rows{{"Default", false}, {"World", true}}));
+    EXPECT_TRUE(form->ckWorldCheck->isChecked());
+    EXPECT_FALSE(form->ckWorldCheck->isEnabled());
+    // The switch itself is on, not only its box: the stored routes' and the overview's danger
+    // checks take the non-ENC bases in.
+    EXPECT_EQ(core::SettingsBlock.ag_world, 1);
+}
+
 // Notes whether the layers window still shows when a box comes up.
 class LayersWindowAtBox final : public vcl::MessageBoxes {
 public:
