@@ -206,6 +206,8 @@ void TArpaDlg::btnOwnClick(QObject* /*Sender*/) {
     if (QLabel* label = pnOwn->findChild<QLabel*>("lbCargo")) label->setEnabled(cargo);
     const int draught = own.Static.Draught == 255 ? 0 : own.Static.Draught;
     edDraught->setText(QString::asprintf("%04.1f", draught * 0.1));  // the mask has no blank
+    // The ETA opens as the transponder last reported it, so a "Set" that changes another field
+    // sends the ETA back unchanged instead of a blank one that would wipe it.
     edEta->setText(QString::asprintf("%02d/%02d  %02d:%02d", own.Static.EtaDay, own.Static.EtaMonth,
                                      own.Static.EtaHour, own.Static.EtaMinute));
     for (QWidget* field : {static_cast<QWidget*>(cmbType), static_cast<QWidget*>(cmbStatus),
