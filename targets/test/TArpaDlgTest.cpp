@@ -531,7 +531,8 @@ TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
     Select(sentences::kOwnShipSlot);
     QTest::mouseClick(w->btnOwn, Qt::LeftButton);
     EXPECT_EQ(w->cmbDest->findText("ROTTER,DAM*"), 1) << "most recent first";
-    EXPECT_EQ(w->cmbDest->count(), 2);
+    EXPECT_EQ(w->cmbDest->count(), 10) << "the ten remembered slots, used or not";
+    EXPECT_EQ(w->cmbDest->currentText(), "OLD PORT") << "the field keeps the transponder's destination";
 }
 
 // The editor opens at the full height with the on-screen keyboard below its page: the keys type
