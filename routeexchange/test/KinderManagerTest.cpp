@@ -469,6 +469,11 @@ TEST_F(KinderManagerTest, AnEditedRouteKeepsTheProgramsAttributesWhereItWasNotMo
     EXPECT_EQ(route["waypoints"][3]["stop_duration"].asInt(), 0) << "moved";
     ASSERT_EQ(window.selections.size(), 2u);
     EXPECT_EQ(window.selections[1].route1, "Fjord (12)");
+    // The chart frames route 1 as it is now stored, not as it was before the edit.
+    ce::GeoPoint southWest{}, northEast{};
+    ASSERT_TRUE(link->GetStoredRouteBounds(12, southWest, northEast));
+    EXPECT_EQ(window.selections[1].southWest, southWest);
+    EXPECT_EQ(window.selections[1].northEast, northEast);
 
     // The file deleted in the planning program: the route goes from the store.
     std::filesystem::remove(library / file);
