@@ -46,13 +46,18 @@ constexpr int kTextEntryMode = 2;
 
 QColor AttentionColour() { return core::ToQColor(core::CurrentColours().samples.red); }
 
+// The fields start right of the longest caption ("Destination:"); the lists reach the page's
+// right edge so that the longest status and cargo entries show whole.
+constexpr int kOwnFieldLeft = 92;
+constexpr int kOwnListWidth = TArpaDlg::kClientWidth - kOwnFieldLeft - 3;
+
 template <class W>
 W* OwnRow(QWidget* page, const char* caption, W* control, const char* name, int line, int width) {
     auto* label = new QLabel(caption, page);
     label->setObjectName(QString("lb") + (name + 2));
-    label->setGeometry(6, 6 + line * 28, 90, 24);
+    label->setGeometry(4, 6 + line * 28, 86, 24);
     control->setObjectName(name);
-    control->setGeometry(98, 6 + line * 28, width, 26);
+    control->setGeometry(kOwnFieldLeft, 6 + line * 28, width, 26);
     return control;
 }
 
@@ -68,16 +73,16 @@ void RememberDestination(const std::string& typed) {
 }  // namespace
 
 void TArpaDlg::BuildOwnDataPage() {
-    cmbType = OwnRow(pnOwn, "Type:", new QComboBox(pnOwn), "cmbType", 0, 176);
+    cmbType = OwnRow(pnOwn, "Type:", new QComboBox(pnOwn), "cmbType", 0, kOwnListWidth);
     for (const char* entry : kShipTypeEntries) cmbType->addItem(entry);
-    cmbStatus = OwnRow(pnOwn, "Status:", new QComboBox(pnOwn), "cmbStatus", 1, 176);
+    cmbStatus = OwnRow(pnOwn, "Status:", new QComboBox(pnOwn), "cmbStatus", 1, kOwnListWidth);
     for (const char* entry : kNavStatusEntries) cmbStatus->addItem(entry);
-    cmbDest = OwnRow(pnOwn, "Destination:", new QComboBox(pnOwn), "cmbDest", 2, 176);
+    cmbDest = OwnRow(pnOwn, "Destination:", new QComboBox(pnOwn), "cmbDest", 2, kOwnListWidth);
     cmbDest->setEditable(true);
     cmbDest->lineEdit()->setMaxLength(20);
     edEta = OwnRow(pnOwn, "ETA:", new QLineEdit(pnOwn), "edEta", 3, 110);
     edEta->setInputMask("00/00  00:00;_");
-    cmbCargo = OwnRow(pnOwn, "Hzd.cargo:", new QComboBox(pnOwn), "cmbCargo", 4, 176);
+    cmbCargo = OwnRow(pnOwn, "Hzd.cargo:", new QComboBox(pnOwn), "cmbCargo", 4, kOwnListWidth);
     for (const char* entry : kCargoEntries) cmbCargo->addItem(entry);
     edDraught = OwnRow(pnOwn, "Draught:", new QLineEdit(pnOwn), "edDraught", 5, 60);
     edDraught->setInputMask("99.9;_");
@@ -192,9 +197,9 @@ void TArpaDlg::btnOwnClick(QObject* /*Sender*/) {
     cmbType->setCurrentIndex(FTypeIndex);
     cmbStatus->setCurrentIndex(FStatusIndex < 10 ? FStatusIndex : -1);
     cmbDest->clear();
-    // Slots that never held a destination stay out of the drop-down (no blank entries).
+    // All ten remembered slots, most recent first (a slot never used is an empty entry).
     for (const std::string& destination : RecentDestinations())
-        if (!destination.empty()) cmbDest->addItem(QString::fromLatin1(destination.c_str()));
+        cmbDest->addItem(QString::fromLatin1(destination.c_str()));
     cmbDest->setEditText(QString::fromLatin1(own.Static.Destination,
                                              static_cast<int>(strnlen(own.Static.Destination, sizeof own.Static.Destination))));
     // A cargo digit without a hazard entry (7 to 9) opens as "---": the class keeps its base code.
@@ -206,6 +211,8 @@ void TArpaDlg::btnOwnClick(QObject* /*Sender*/) {
     if (QLabel* label = pnOwn->findChild<QLabel*>("lbCargo")) label->setEnabled(cargo);
     const int draught = own.Static.Draught == 255 ? 0 : own.Static.Draught;
     edDraught->setText(QString::asprintf("%04.1f", draught * 0.1));  // the mask has no blank
+    // The ETA opens as the transponder last reported it, so a "Set" that changes another field
+    // sends the ETA back unchanged instead of a blank one that would wipe it.
     edEta->setText(QString::asprintf("%02d/%02d  %02d:%02d", own.Static.EtaDay, own.Static.EtaMonth,
                                      own.Static.EtaHour, own.Static.EtaMinute));
     for (QWidget* field : {static_cast<QWidget*>(cmbType), static_cast<QWidget*>(cmbStatus),

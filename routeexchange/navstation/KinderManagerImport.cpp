@@ -178,6 +178,9 @@ bool KinderManager::UpdateRoutesFromLibrary(std::string route1, std::string rout
                 if (newName == route1) route1 = displayName;
                 else if (newName == route2) route2 = displayName;
             }
+            // Route 1's rectangle follows its route as now stored: a renamed new route by its new
+            // display name, an edited route (which keeps its name) by its stored one, so the chart
+            // never frames the extent the route had before the planning program changed it.
             if ((!displayName.empty() && displayName == route1) || (replaced && entry.displayName == route1)) {
                 southWest = sw;
                 northEast = ne;

@@ -469,6 +469,15 @@ TEST_F(KinderManagerTest, AnEditedRouteKeepsTheProgramsAttributesWhereItWasNotMo
     EXPECT_EQ(route["waypoints"][3]["stop_duration"].asInt(), 0) << "moved";
     ASSERT_EQ(window.selections.size(), 2u);
     EXPECT_EQ(window.selections[1].route1, "Fjord (12)");
+    // The chart frames route 1 as it is now stored, not as it was before the edit (the 2 m move
+    // is some 200 units; the store's 1/600000 degree some 20).
+    ce::GeoPoint southWest{}, northEast{};
+    ASSERT_TRUE(link->GetStoredRouteBounds(12, southWest, northEast));
+    constexpr double kStoreUnit = 4294967296.0 / 360.0 / 600000.0;
+    EXPECT_NEAR(double(window.selections[1].southWest.lat), double(southWest.lat), 2 * kStoreUnit);
+    EXPECT_NEAR(double(window.selections[1].southWest.lon), double(southWest.lon), 2 * kStoreUnit);
+    EXPECT_NEAR(double(window.selections[1].northEast.lat), double(northEast.lat), 2 * kStoreUnit);
+    EXPECT_NEAR(double(window.selections[1].northEast.lon), double(northEast.lon), 2 * kStoreUnit);
 
     // The file deleted in the planning program: the route goes from the store.
     std::filesystem::remove(library / file);

@@ -459,6 +459,10 @@ TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
     own.Static.Draught = 52;
     own.Dynamic.NavStatus = 5;
     std::strcpy(own.Static.Destination, "OLD PORT");
+    own.Static.EtaDay = 9;
+    own.Static.EtaMonth = 4;
+    own.Static.EtaHour = 6;
+    own.Static.EtaMinute = 15;
     core::SettingsBlock.ais_persons = 12;
     core::SettingsBlock.mmsi = 244000000;
     core::IniGlobals.ais_password = "SECRET";
@@ -473,6 +477,7 @@ TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
     EXPECT_EQ(w->cmbStatus->currentText(), "Moored");
     EXPECT_EQ(w->edDraught->text(), "05.2");
     EXPECT_EQ(w->edPersons->text(), "12");
+    EXPECT_EQ(w->edEta->displayText(), "09/04  06:15") << "the transponder's ETA, not a blank one";
     EXPECT_FALSE(w->btnSet->isEnabled());
     Grab("TargetWindowOwnData.png");
 
@@ -526,7 +531,8 @@ TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
     Select(sentences::kOwnShipSlot);
     QTest::mouseClick(w->btnOwn, Qt::LeftButton);
     EXPECT_EQ(w->cmbDest->findText("ROTTER,DAM*"), 1) << "most recent first";
-    EXPECT_EQ(w->cmbDest->count(), 2);
+    EXPECT_EQ(w->cmbDest->count(), 10) << "the ten remembered slots, used or not";
+    EXPECT_EQ(w->cmbDest->currentText(), "OLD PORT") << "the field keeps the transponder's destination";
 }
 
 // The editor opens at the full height with the on-screen keyboard below its page: the keys type

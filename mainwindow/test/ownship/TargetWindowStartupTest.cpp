@@ -249,6 +249,7 @@ TEST_F(TargetWindowStartup, TheOwnDataEditorTurnsTheKeypadToTextEntryUntilTheWin
     ASSERT_TRUE(window->isVisible());
     window->btnOwnClick(window->btnOwn);
     EXPECT_EQ(form.MainLoopWork().keypadPress.entryMode, keys::kEntryLetters) << "keypad keys type characters";
+    test::KeepDayAndNight(*window, "TargetWindowOwnData");
     window->hide();
     EXPECT_EQ(form.MainLoopWork().keypadPress.entryMode, keys::kEntryCommands);
 }
