@@ -5,6 +5,9 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForPositionWindow.h"
@@ -24,7 +27,6 @@ namespace {
 
 // The line tool bar's colour buttons, colour 1 red .. 6 black.
 const char* const kLineColourButtons[] = {"btnLiRed", "btnLiBlue", "btnLiGreen", "btnLiNinfo", "btnLiMagenta", "btnLiBlack"};
-constexpr overlay::Colour kPreviewColour = 0x00808080;  // clGrayText
 
 }  // namespace
 
@@ -113,7 +115,8 @@ QString MainWindowForSarWindowOfForm::SimulatorCancelCaption() const
 void SarPatternLayer::Paint(overlay::OverlayCanvas& on, bool)
 {
     if (dialog_.isVisible()) {
-        on.canvas.setPen(QPen(overlay::ToQColor(kPreviewColour), 2));
+        // The preview in the grey text colour of the scheme: dim at night as every other window text.
+        on.canvas.setPen(QPen(core::ToQColor(core::CurrentColours().Sys(core::COLOR_GRAYTEXT)), 2));
         const QRect drawn = dialog_.DrawPattern(on.canvas, [&on](const ce::GeoPoint& p, QPoint& at) {
             if (!on.view.GeoToScreen(p, at)) return false;
             at = overlay::ApplyPanOffset(on.frame, at);

@@ -19,7 +19,9 @@
 #include "chartview/test/ViewFixture.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
 #include "core/colours/test/SysColourGuard.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -107,16 +109,24 @@ TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
     ce::GeoPoint legEnd{};
     ce::geo::DirPosComputation(centre, legEnd, 0, 0.25);
     ASSERT_TRUE(harness->view.GeoToScreen(legEnd, north));
-    int grey = 0;
-    for (int dx = -1; dx <= 1; ++dx)
-        if (overlay.pixelColor(north + QPoint(dx, 0)) == QColor(0x80, 0x80, 0x80)) ++grey;
-    EXPECT_GT(grey, 0) << "the pattern's first leg is previewed";
+    // In the grey text colour of the scheme shown.
+    const auto previewed = [&](const QImage& image) {
+        const QColor grey = core::ToQColor(core::CurrentColours().Sys(core::COLOR_GRAYTEXT));
+        int pixels = 0;
+        for (int dx = -1; dx <= 1; ++dx) pixels += image.pixelColor(north + QPoint(dx, 0)) == grey;
+        return pixels;
+    };
+    const QColor dayGrey = core::ToQColor(core::CurrentColours().Sys(core::COLOR_GRAYTEXT));
+    EXPECT_GT(previewed(overlay), 0) << "the pattern's first leg is previewed";
     KeepPicture(*dlg, "SarDlgStarted-day.png");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-day.png");
     // At night as the officer switches it: the window colours from the chart's night palette.
     ASSERT_TRUE(ChooseScheme(*form, *harness, core::kSchemeNight));
     QApplication::processEvents();
     form->PaintOverlay(false);
+    // The preview takes the night's grey text colour, not the day's.
+    ASSERT_NE(core::ToQColor(core::CurrentColours().Sys(core::COLOR_GRAYTEXT)), dayGrey);
+    EXPECT_GT(previewed(form->OverlayPainter_->OverlayImage()), 0) << "the previewed leg at night";
     KeepPicture(*dlg, "SarDlgStarted-night.png");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-night.png");
     ASSERT_TRUE(ChooseScheme(*form, *harness, core::kSchemeDay));
