@@ -6,6 +6,8 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/Dlgdnghighlight.h"
 #include "chartmanager/HighlightStatus.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -50,6 +52,9 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
     c.thickNightSightlines = core::IniGlobals.thick_night_sightlines;
     c.weatherWindowShown = weather::WeatherDlg2() && weather::WeatherDlg2()->isVisible();
     c.weatherRoutingShown = RoutingColouringShown();
+    // The greyed lanes and the turn corners in the window colours of the scheme shown (dim at night).
+    c.grayText = core::CurrentColours().Sys(core::COLOR_GRAYTEXT);
+    c.buttonFace = core::CurrentColours().Sys(core::COLOR_BTNFACE);
     const int32_t routeWord = chartmanager::RouteHighlightFlags;
     c.lanesHighlightedBySwitch = core::IniGlobals.route_highlight_always && routeWord != 0 &&
                                  routeWord != chartmanager::kHighlightSafetyContour && !Shown(form_.WpPanel);

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/frame/FrameDecorator.h"
 #include "core/frame/WinXPLook.h"
@@ -366,6 +368,13 @@ TEST_F(RouteEditorStartupTest, ATrackControlSessionLocksTheRouteAndTheLaneBoxRea
 
     MainWindowForRoutePainting painting(*form);
     EXPECT_TRUE(painting.Choices().showLanes);
+    // Greyed lanes and turn corners take the window colours of the scheme shown.
+    SetWindowScheme(core::kSchemeNight);
+    const overlay::RoutePaintingChoices night = painting.Choices();
+    EXPECT_EQ(night.grayText, core::CurrentColours().Sys(core::COLOR_GRAYTEXT));
+    EXPECT_EQ(night.buttonFace, core::CurrentColours().Sys(core::COLOR_BTNFACE));
+    EXPECT_NE(night.buttonFace, 0x00F0F0F0u) << "no day button face at night";
+    SetWindowScheme(core::kSchemeDay);
     QTest::mouseClick(editor.ckShowLanes, Qt::LeftButton);
     EXPECT_FALSE(painting.Choices().showLanes);
 
