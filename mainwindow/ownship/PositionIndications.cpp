@@ -92,7 +92,6 @@ PositionIndicationTexts BuildPositionIndications(const GnssStatusSnapshot& gnss,
     char text[48];
     if (!gnss.dataReceived || gnss.quality == 0) {
         out.satsCaption = gnss.dataReceived ? "error" : "missing";
-        out.statusBitsSet = kStatusPositionMissing;
     } else if (!gnss.position1Lost) {
         if (gnss.satellites < 1) {
             out.satsCaption = "OK";
@@ -100,12 +99,8 @@ PositionIndicationTexts BuildPositionIndications(const GnssStatusSnapshot& gnss,
             std::snprintf(text, sizeof text, "%d sats", gnss.satellites);
             out.satsCaption = text;
         }
-        out.statusBitsClear = kStatusSecondPosition | kStatusPositionMissing;
-        out.position1InUse = true;
     } else {
         out.satsCaption = "sens 2";
-        out.statusBitsSet = kStatusSecondPosition;
-        out.statusBitsClear = kStatusPositionMissing;
     }
     if (gnss.hdop > 0.0) {
         std::snprintf(text, sizeof text, "hdop: %.1f", gnss.hdop);

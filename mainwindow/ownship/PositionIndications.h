@@ -3,6 +3,13 @@
 // the position hint, and the integrity hints of COG/SOG, heading, speed through the water, depth
 // and time from the INS's integrity letters. Rebuilt only when the GNSS status or the integrity
 // letters changed since they were last shown.
+//
+// The conning status word's position bits (0x400 position from sensor 2, 0x800 position missing
+// or in error) are not set here: the 100 ms output pass derives them each tick from the
+// position sensor in use and its fix quality, the one place that also decides which sensor is
+// in use (with position 2 chosen as the source and both receiving, the bit says sensor 2,
+// where a rule from the satellite text alone would say sensor 1). The program keeps no
+// separate "position 1 in use" flag for the same reason.
 
 #include <array>
 #include <cstdint>
@@ -54,14 +61,7 @@ struct PositionIndicationTexts {
     std::string satsHint;
     IntegrityHint position, cogSog, heading, waterSpeed, depth, time;
     bool waterSpeedShown = false, depthShown = false, timeShown = false;
-    uint16_t statusBitsSet = 0;    // of the system status word
-    uint16_t statusBitsClear = 0;
-    bool position1InUse = false;
 };
-
-// Status word bits.
-constexpr uint16_t kStatusSecondPosition = 0x400;
-constexpr uint16_t kStatusPositionMissing = 0x800;
 
 PositionIndicationTexts BuildPositionIndications(const GnssStatusSnapshot& gnss, const IntegrityLetters& letters,
                                                  const IntegritySources& sources);

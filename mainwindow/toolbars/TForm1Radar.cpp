@@ -19,6 +19,10 @@ namespace korvan::mainwindow {
 // soon as the radar transmits; up: they go.
 void TForm1::RadarExecute(QObject*)
 {
+    // The start-up makes the radar overlay manager whether or not a networked radar is set up
+    // (one that never connects shows its lost-connection notice), so the button is always the
+    // radar overlay's: the video picture is the right button's (RadarBtnMouseDown). Before the
+    // managers are made and after they are gone the button does nothing.
     if (!RadarManager || !RadarOverlay_) return;
     if (RadarBtn && RadarBtn->isChecked()) {
         if (WeatherBtn->isChecked()) {  // the radar and weather overlays exclude each other

@@ -350,7 +350,6 @@ TEST(PositionIndications, SatelliteTexts)
     gnss.dataReceived = true;
     const PositionIndicationTexts error = BuildPositionIndications(gnss, AllN(), sources);
     EXPECT_EQ(error.satsCaption, "error");  // data, but quality 0
-    EXPECT_EQ(error.statusBitsSet, kStatusPositionMissing);
     gnss.quality = 1;
     gnss.position1Lost = false;
     gnss.satellites = 7;
@@ -358,7 +357,6 @@ TEST(PositionIndications, SatelliteTexts)
     const PositionIndicationTexts ok = BuildPositionIndications(gnss, AllN(), sources);
     EXPECT_EQ(ok.satsCaption, "7 sats");
     EXPECT_EQ(ok.satsHint, "hdop: 1.2");
-    EXPECT_TRUE(ok.position1InUse);
     gnss.position1Lost = true;
     EXPECT_EQ(BuildPositionIndications(gnss, AllN(), sources).satsCaption, "sens 2");
     gnss.position1Lost = false;
