@@ -6,6 +6,12 @@
 // handling the events posted to it meanwhile (a body may wait for the window thread); a body
 // still running after 10 s is logged and waited for, the window thread still handling events,
 // since it uses what its owner is about to free.
+//
+// The record is a member of the worker it runs (the danger check, the route check), which owns
+// it outright: there is no reference count and no interface query, and the record ends with
+// its worker. The values a worker keeps between passes and the results it hands to the window
+// thread (the look-ahead, the route check's selection and leg) are the worker's own fields,
+// under its locks, not untyped slots of this record.
 
 #include <atomic>
 #include <cstdint>

@@ -48,7 +48,6 @@
 #include "overlay/movement/ChartMovement.h"
 #include "overlay/navtools/BearingRangeMarkers.h"
 #include "overlay/navtools/CEBLManager.h"  // Curved EBL panel
-#include "overlay/targets/ProgramForTargetPainting.h"
 #include "platform/win/Bus.h"
 
 // The window's controls by area.
@@ -1039,10 +1038,6 @@ public:
     overlay::BearingRangeMarkers BearingRangeMarkers_;
 
     // Targets, overview and chart movement
-    // The camera target: its slot (-1 none), the hold flag and what the overlay pass stored.
-    int32_t CameraTargetSlot = -1;
-    bool CameraTargetHold = false;
-    overlay::CameraTargetData CameraTarget;
     // The camera link: the camera box's switch, the camera unit's status and view, and the
     // chart point the camera looks at; made by the settings stage, once the driver is loaded.
     CameraOfWindow CameraWindow_{*this};

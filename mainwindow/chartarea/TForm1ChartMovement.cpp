@@ -51,6 +51,8 @@ void TForm1::PaintOverviewOverChart(QPainter& canvas)
     values.overviewPanOffset = frame.OverviewPanOffset;
     values.chartRotation = ChartRotation;
     values.palette = frame.palette;
+    // The window keeps no second rectangle to mark on the overview (`secondRect` stays unset):
+    // the chart area's outline and own ship are all the overview shows of the main window.
     if (const auto own = overlay::PaintOverviewView(canvas, values, *MiniBoxView, MapBoxView)) OverviewOwnShipPoint = *own;
 }
 

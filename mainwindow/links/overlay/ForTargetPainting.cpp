@@ -15,6 +15,7 @@
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/camera/CameraLink.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -100,12 +101,27 @@ std::string MainWindowForTargetPainting::RadarDescription(int radar) const
     return std::string(text, strnlen(text, sizeof core::SettingsBlock.sensor_txt[slot]));
 }
 
+// The camera link keeps the target a chart click gave the camera; while its marker is in hand
+// (following the pointer) the painter leaves the link's values alone.
 int32_t MainWindowForTargetPainting::CameraTargetSlot() const
 {
-    return form_.CameraTargetHold ? -1 : form_.CameraTargetSlot;
+    if (form_.CameraLink_ == nullptr) return -1;
+    const camera::CameraLinkState& camera = form_.CameraLink_->State();
+    return camera.markerHeld ? -1 : camera.target;
 }
 
-void MainWindowForTargetPainting::StoreCameraTarget(const overlay::CameraTargetData& data) { form_.CameraTarget = data; }
+// The target's place and texts go to the camera link: the point the camera looks at, and the
+// object texts a tracking unit is sent with it.
+void MainWindowForTargetPainting::StoreCameraTarget(const overlay::CameraTargetData& data)
+{
+    if (form_.CameraLink_ == nullptr) return;
+    camera::CameraLinkState& camera = form_.CameraLink_->State();
+    camera.viewPoint = data.position;
+    camera.viewPointSet = true;
+    camera.viewScreenPoint = data.screen;
+    camera.objectName = data.title;
+    camera.objectDescription = data.second;
+}
 
 void MainWindowForTargetPainting::RaiseAlert(int32_t instanceKey, tagALARM_TYPES type, const std::string& text)
 {

@@ -8,16 +8,19 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "core/state/GlobalState.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/cameraunit/CameraUnit.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "sentences/targets/ArpaRecord.h"
 
@@ -156,6 +159,50 @@ TEST_F(CameraStartupTest, TheMarkerMovedOnTheChartIsWhereTheTrackingUnitIsPointe
     const ce::GeoPoint last = link.viewPoint;
     form->OnceASecond();
     EXPECT_EQ(link.viewPoint.lat, last.lat) << "a target gone leaves the point where it was";
+}
+
+// The target the camera follows: the overlay pass hands its place and its name to the camera
+// link, and the tracking unit is sent them as the object it looks at.
+TEST_F(CameraStartupTest, TheTargetTheCameraFollowsIsSentToTheUnitWithItsName)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    PositionFromRmcOnChannelOne(block);
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    Start(true);
+    // Own ship known: the overlay draws the targets.
+    const ce::GeoPoint centre0 = form->MainView->center();
+    for (int pass = 0; pass < 25; ++pass) {
+        core::NetworkChannelTexts[0].text = Rmc(ce::geo::nrm2deg(centre0.lat), ce::geo::nrm2deg(centre0.lon) - 0.01, 90.0);
+        form->iTimers1Timer1(nullptr);
+    }
+    form->ToolDlg->setCurrentWidget(form->TabSafety);
+    ClickCamera();
+    cameraunit::Simulated().status = cameraunit::kStatusTracking;
+    camera::CameraLinkState& link = form->CameraLink_->State();
+    const int32_t slot = 7;
+    sentences::Arpa_typ& target = sentences::TargetTable[size_t(slot)];
+    target.Number = 1005;
+    target.Kind = 0;  // a radar target, named by the radar
+    std::snprintf(target.Name, sizeof target.Name, "%s", "TRAWLER");
+    target.Pos = form->MainView->center();
+    link.target = slot;
+    form->Arpa1Btn->setChecked(true);  // radar 1's targets shown
+    form->PaintOverlay(true);
+    EXPECT_EQ(link.objectName, "TRAWLER");
+    EXPECT_TRUE(link.objectDescription.empty()) << "a radar target has no call sign";
+    QPoint centre;
+    ASSERT_TRUE(form->MainView->GeoToScreen(target.Pos, centre));
+    EXPECT_LE((link.viewScreenPoint - centre).manhattanLength(), 1);
+    form->OnceASecond();
+    EXPECT_EQ(cameraunit::Simulated().objectName, "TRAWLER");
+
+    // While the camera's marker is in hand the pass leaves the link's texts alone.
+    link.markerHeld = true;
+    std::snprintf(target.Name, sizeof target.Name, "%s", "OTHER");
+    form->PaintOverlay(true);
+    EXPECT_EQ(link.objectName, "TRAWLER");
+    sentences::FreeTargetSlot(slot);
 }
 
 TEST_F(CameraStartupTest, AUnitInErrorIsToldEverySecondAndUnchecksTheBox)
