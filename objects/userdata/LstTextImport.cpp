@@ -210,9 +210,9 @@ private:
         IdRecord h;
         h.kind = track ? kKindTrack : kKindRoute;
         h.time = TextTime(name, fileTime_);
-        // A name "id: <n>" is the placeholder of an unnamed route in hand (the route snapshot
-        // writes it); only a route file drops it, a copy in keeps the names it holds.
-        if (routeFile_ && name.find("id: ") != std::string::npos) name.clear();
+        // A name "id: <n>" is the placeholder of an unnamed route in hand, whose id is not the
+        // one the route is stored under here: the file's name takes its place.
+        if (name.find("id: ") != std::string::npos) name.clear();
         if (name.empty()) {
             name = fileName_;
             for (size_t at = LowerCase(name).find(".lst"); at != std::string::npos; at = LowerCase(name).find(".lst"))

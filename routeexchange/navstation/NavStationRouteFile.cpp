@@ -177,7 +177,9 @@ bool WriteRouteFile(const Json::Value& document, const std::filesystem::path& fi
 {
     const win::WriteResult written = win::AtomicWriteFile(file, RouteFileText(document));
     if (!written) return Fail(error, ("Failed to write route file: " + written.error).c_str());
-    const timespec times[2] = {{modified, 0}, {modified, 0}};
+    // The file takes the time as a file date holds it: whole seconds rounded down to an even one.
+    const std::time_t fileDate = modified - ((modified % 2) + 2) % 2;
+    const timespec times[2] = {{fileDate, 0}, {fileDate, 0}};
     if (::utimensat(AT_FDCWD, file.c_str(), times, 0) != 0)
         return Fail(error, ("Failed to set the time of route file " + file.string()).c_str());
     return true;

@@ -47,7 +47,8 @@ bool ReadRouteFile(const std::filesystem::path& file, Json::Value& document, std
 std::string RouteFileText(const Json::Value& document);
 
 // Replaces `file` by the document (through the one atomic write) and gives it the modification
-// time `modified` (seconds since 1970). False with the reason when the file was not written.
+// time `modified` (seconds since 1970) at a file date's 2-second resolution: an odd second
+// becomes the even one before it. False with the reason when the file was not written.
 bool WriteRouteFile(const Json::Value& document, const std::filesystem::path& file, std::time_t modified,
                     std::string& error);
 

@@ -123,6 +123,9 @@ TEST(NavStationRouteDocument, ReadsFilesAndReportsWhyNot)
     const auto file = home.path() / "w.route";
     ASSERT_TRUE(WriteRouteFile(doc, file, 1'700'000'000, error)) << error;
     EXPECT_EQ(RouteFileTime(file), 1'700'000'000);
+    // A file date holds even seconds: an odd time is written as the second before it.
+    ASSERT_TRUE(WriteRouteFile(doc, file, 1'700'000'007, error)) << error;
+    EXPECT_EQ(RouteFileTime(file), 1'700'000'006);
     Json::Value back;
     ASSERT_TRUE(ReadRouteFile(file, back, error));
     EXPECT_EQ(back, doc);

@@ -99,6 +99,11 @@ TEST_F(LstTextImportTest, RouteFileModeTakesTheFirstRouteOnly) {
                      "Harbour.LST")
                   .firstRouteName,
               "Harbour");
+    // A copy in drops the placeholder name as well: the stored route is not route 17.
+    EXPECT_EQ(Import("$PZRVR,0,0,id: 17\r\n$PZRVP,9,5600.000,N,01000.000,E,1,1,1,0,L,N,0\r\n", {.routes = true}, false,
+                     "Copy.lst")
+                  .firstRouteName,
+              "Copy");
 }
 
 // An index line comes only from a type 12 line right after a type 11 line; a remark line

@@ -295,6 +295,14 @@ TEST_F(UserDataCopyTest, TransferReceptionAcknowledgesRoutesAndMarksThemByTheirS
     ASSERT_EQ(routes.size(), 1u);
     EXPECT_EQ(routes[0].type, kReplicatedRouteType);
     EXPECT_EQ(program.countdown, 6);
+
+    // Copied in from a file: the partner sent nothing, so nothing is acknowledged to it (it
+    // would take its own route 102 as delivered and stop sending its changes).
+    Empty();
+    const size_t acknowledged = copyProgram.sent.size();
+    ASSERT_TRUE(copy->BackupUserData(received, All(), false, false, false));
+    EXPECT_EQ(Headers(kKindRoute).size(), 1u);
+    EXPECT_EQ(copyProgram.sent.size(), acknowledged);
 }
 
 TEST_F(UserDataCopyTest, ReplicationSendsTheMarkedRoutesOrTheRouteInHand) {
