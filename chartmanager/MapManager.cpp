@@ -48,7 +48,8 @@ constexpr std::array<FontDescription, 3> kDisplayFonts = {{
 // A view's entry of the database: the official-data flag as its first flag.
 chartview::TMapViewDatabase ViewEntry(const TMapGeoDatabase& db)
 {
-    return {db.name, {}, db.database, db.hasOfficialData, false, {}};
+    // The views merge the charts of official and other data as mixed data by this flag.
+    return {db.name, {}, db.database, false, db.hasOfficialData, {}};
 }
 
 }  // namespace

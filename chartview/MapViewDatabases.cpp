@@ -122,8 +122,8 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
     }
     uint32_t q = uint32_t(s * kQueryScaleFactor);
     const bool merging = params.databases.size() > 1;
-    // The smallest scale of the charts at the centre, halved: where the merge of databases
-    // stops preferring official data (none: no limit).
+    // The smallest scale of the official charts at the centre, halved: where the merge of
+    // databases stops preferring official data (none: no limit).
     uint32_t largestChartScale = kNoChartScale;
     // A drawing takes the scale levels afresh: at own ship when the view follows it for them,
     // else at the centre. The other kinds keep those of the last drawing.
@@ -139,7 +139,7 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
         for (const TMapViewScaleLevel& l : queryScaleLevels_) {
             if (l.compilationScale >= viewScale && (up == 0 || l.compilationScale < up)) up = l.compilationScale;
             if (l.compilationScale < viewScale && l.compilationScale > down) down = l.compilationScale;
-            largestChartScale = std::min(largestChartScale, l.compilationScale);
+            if (l.official) largestChartScale = std::min(largestChartScale, l.compilationScale);
         }
         const double r1 = viewScale / down, r2 = up > 0 ? up / viewScale : 1e300;
         if (r1 < r2 && r1 < kLevelReach) q = uint32_t(s / r1);

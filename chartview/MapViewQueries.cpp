@@ -323,6 +323,7 @@ bool MapView::HighlightObject(const ce::GeoId& id, bool redraw, std::vector<uint
 
 bool MapView::HighlightObjectByGuid(const char* text, bool redraw, bool inspector)
 {
+    highlightSoundings_.clear();
     if (!text) {
         if (highlightGuid_.isZero()) return true;
         highlightGuid_ = ce::GeoId{};

@@ -13,6 +13,8 @@ win::HRESULT MapManagerForWeather::OpenPresentationLibrary(const std::string& to
     return manager_.OpenPresentationLibrary(topic, toViews);
 }
 
+// The same two files the chart manager writes, its own palette with the night tint in force:
+// written without it, the chart would lose the tint the officer set once the weather is added.
 void MapManagerForWeather::WriteCalibratedPalettes() { manager_.WritePaletteFiles(); }
 int32_t MapManagerForWeather::ColourScheme() const { return manager_.colourScheme(); }
 win::HRESULT MapManagerForWeather::SetColourScheme(int32_t scheme) { return manager_.ApplyColourScheme(scheme); }

@@ -244,6 +244,44 @@ TEST(MapManager, AnOpenedDatabaseKeepsLayer190OffAndGetsItsPiracyLayerBack)
     manager.UnInit();
 }
 
+// A view shown official and other chart data at once merges their charts as mixed data: the
+// manager hands each database's official-data flag to the views.
+TEST(MapManager, AViewOfOfficialAndOtherChartDataMergesThemAsMixed)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    for (const auto& [name, marker] : {std::pair{"(S57-OF)", 0}, std::pair{"(S57-NO)", 1}}) {
+        ce::EngineInstall install;
+        std::shared_ptr<ce::Database> db;
+        ASSERT_GE(install.create(name, db), 0);
+        ce::DataSetRecord r;
+        r.id = ce::makeDataSetId(0, std::string(name).substr(1, 6) + "01");
+        r.cellName = std::string(name).substr(1, 6) + "01";
+        r.info.compilationScale = 50000;
+        r.info.agency = 550;
+        r.info.marker = marker;
+        r.info.bounds = {0, 0, 1000, 1000};
+        ASSERT_GE(db->addDataSet(r), 0);
+        ASSERT_GE(db->finalize(), 0);
+    }
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    QWidget window;
+    window.resize(400, 300);
+    MapView view;
+    ASSERT_TRUE(view.Init(&window, chartview::kOverviewView, nullptr));
+    ASSERT_TRUE(manager.AddView(&view, nullptr));
+    ASSERT_TRUE(manager.AddBase("(S57-OF)"));
+    EXPECT_FALSE(view.mixedDatabases());
+    ASSERT_TRUE(manager.AddBase("(S57-NO)"));
+    EXPECT_TRUE(view.mixedDatabases()) << "official and other data";
+    ASSERT_TRUE(manager.RemoveBase("(S57-OF)"));
+    EXPECT_FALSE(view.mixedDatabases());
+    manager.RemoveView(chartview::kOverviewView);
+    view.UnInit();
+    manager.UnInit();
+}
+
 TEST(MapManager, OwnPaletteModeGivesTheViewsTheConvertersCalibratedColours)
 {
     test::TempProgramFolder home;

@@ -117,6 +117,25 @@ TEST(TidePorts, CollectedFromTheOpenedDatabaseAndFoundByKey)
     EXPECT_FALSE(manager.tidePortsLoaded());
 }
 
+// The ports of a database built from an exchange set go with it too: kept, the chart would go on
+// showing tide stations of charts that are no longer open, and the database opened again would
+// not give its ports again.
+TEST(TidePorts, ThePortsOfAnExchangeSetDatabaseGoWhenItCloses)
+{
+    test::TempProgramFolder home;
+    const ce::GeoId set = ce::makeDataSetId(0, "TIDES001");
+    InstallDatabase("(S57-TP)", {portObject(set, 1, ce::tide::kClassTidePort, ce::geo::toGeoPoint(51.114, 1.318), "Dover")}, set);
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    ASSERT_TRUE(manager.AddBase("(S57-TP)"));
+    ASSERT_EQ(manager.tidePorts().size(), 1u);
+    ASSERT_TRUE(manager.RemoveBase("(S57-TP)"));
+    EXPECT_TRUE(manager.tidePorts().empty());
+    EXPECT_FALSE(manager.tidePortsLoaded());
+    EXPECT_TRUE(manager.tidePortDatabase().empty());
+    manager.UnInit();
+}
+
 TEST(TidePorts, FindTidePortAsksTheTideCalculatorAtTheNearestPort)
 {
     test::TempProgramFolder home;

@@ -281,6 +281,31 @@ TEST_F(MergeFixture, TheWeatherLayerIsQueriedByMainViewDrawingsAboveHalfAMillion
     EXPECT_EQ(queries(kQueryDrawing, 2000000).size(), 1u);
 }
 
+// The official charts at the centre set where the merge stops putting official data first: a
+// harbour plan of other data at 1:10 000 lies below half the 1:50 000 official chart, so the
+// larger level (the plan) is drawn first. Taken over every chart, the plan itself would set the
+// limit (5 000) and the official chart would be put first.
+TEST_F(MergeFixture, OnlyTheOfficialChartsAtTheCentreSetWhereOfficialDataComesFirst)
+{
+    const auto chart = [&](const char* folder, const char* name, int32_t scale, int32_t level, int32_t marker) {
+        auto db = ce::Database::open(root / folder, true, folder);
+        ce::DataSetRecord r;
+        r.id = ce::makeDataSetId(0, name);
+        r.cellName = name;
+        r.info.compilationScale = scale;
+        r.info.level = level;
+        r.info.marker = marker;
+        r.info.agency = 550;
+        r.info.bounds = {0, 0, 1000, 1000};
+        db->addDataSet(r);
+        db->finalize();
+        return db;
+    };
+    add("A", chart("A", "OFFICIAL", 50000, 5, 0));
+    add("B", chart("B", "PLAN", 10000, 6, 1));  // other data; at the front: B, A
+    EXPECT_EQ(queries(), (std::vector<std::string>{"B: PLAN", "A: OFFICIAL"}));
+}
+
 // At 1:20 000 over an approach chart of 1:40 000 and a harbour chart of 1:12 000 the drawing
 // takes the harbour chart's band; a search, the lights and the danger check made afterwards must
 // see the same charts, not only the approach chart.

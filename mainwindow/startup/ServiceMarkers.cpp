@@ -1,7 +1,7 @@
 #include "mainwindow/startup/ServiceMarkers.h"
 
+#include "chartsupport/ChartSupportHelpers.h"
 #include "platform/win/PlatformIni.h"
-#include "platform/win/RegistryStore.h"
 
 #include <array>
 
@@ -15,16 +15,6 @@ constexpr std::array<const char*, 2> kRunKeys = {"SOFTWARE\\Wow6432Node\\Microso
                                                  "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"};
 constexpr std::array<const char*, 2> kWatchdogValues = {"VIMOStart", "VIMOStart7"};
 
-std::string ReadMachineString(const char* keyPath, const char* valueName)
-{
-    win::HKEY key = 0;
-    if (win::RegOpenKeyEx(win::HKEY_LOCAL_MACHINE, keyPath, win::KEY_READ, &key) != win::ERROR_SUCCESS) return {};
-    win::RegValue value;
-    const bool found = win::RegQueryValueEx(key, valueName, &value) == win::ERROR_SUCCESS &&
-                       (value.type == win::REG_SZ || value.type == win::REG_EXPAND_SZ);
-    win::RegCloseKey(key);
-    return found ? value.text : std::string();
-}
 }  // namespace
 
 std::vector<std::filesystem::path> ServiceDriveRoots()
@@ -64,7 +54,7 @@ std::optional<std::string> WatchdogStartCommand()
 {
     for (const char* keyPath : kRunKeys)
         for (const char* valueName : kWatchdogValues)
-            if (std::string command = ReadMachineString(keyPath, valueName); !command.empty()) return command;
+            if (std::string command = chartsupport::ReadHklmString(keyPath, valueName); !command.empty()) return command;
     return std::nullopt;
 }
 
