@@ -143,8 +143,11 @@ bool TForm1::SettingsStage()
     // to the view's own, so that the zoom buttons step from the scale shown.
     const uint32_t startScale = scale != 0 ? uint32_t(scale) : uint32_t(std::lround(std::max(MainView->GetScale(), 0.0)));
     ScaleIndex = Scales.ScaleStep = loop::StartScaleIndexOf(startScale);
-    // The look-ahead sets the overview's scale step from the start scale.
-    cbFwdChange(cbFwd);
+    // The zoom step applied: an overview centred on own ship has its scale step from the
+    // look-ahead; one that follows the main chart has the main view at the step's scale, given
+    // below once the forms take scale steps again.
+    const bool stepToMainView = OverviewMode == kOverviewFollowsMainChart;
+    if (!stepToMainView) cbFwdChange(cbFwd);
     if (own) {
         MainView->SetCenter(*own);
         OverviewView->SetCenter(*own);
@@ -158,6 +161,7 @@ bool TForm1::SettingsStage()
     // The overview's scale step came with the settings, while the forms were not ready to take
     // it: the overview view still has its start scale until it is applied here.
     if (ScalesConnected()) ApplyMiniMapScale();
+    if (stepToMainView && ScalesConnected()) SetScaleStep(false);
     // The scale panel and the band buttons show the start at once, not from the first drawing.
     UpdateZoomPanel(false);
     if (ScalesConnected()) UpdateScaleButtons();

@@ -36,6 +36,8 @@ protected:
     std::string moreSelectedDatabases;
     // The start shows the splash, as the program's does, unless a test names another.
     Splash splash = Splash::Shown;
+    // What a test sets on the window before its first tick, when anything.
+    std::function<void(TForm1&)> beforeFirstTick;
 
     ~NoaaImportedChartTest() override
     {
@@ -66,6 +68,7 @@ protected:
         WriteMainIni(ini + "\n[SelectedChartDBs]\n" + chartDatabase + "=1\n" + moreSelectedDatabases);
         EnterAsTheProgram(splash);
         form = std::make_unique<TForm1>();
+        if (beforeFirstTick) beforeFirstTick(*form);
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;
         form->resize(1280, 1024);

@@ -72,6 +72,35 @@ protected:
     }
 };
 
+// The start zooms to the chart at own ship's last position (the cell's largest scale, between two
+// zoom steps): an overview that follows the main chart has the main view set to the zoom step's
+// scale, one centred on own ship leaves it at the chart's.
+class StartZoomStepStartupTest : public ZoomOnTheNoaaChartStartupTest {
+protected:
+    bool StartInOverviewMode(int mode)
+    {
+        beforeFirstTick = [mode](TForm1& window) { window.OverviewMode = mode; };
+        return StartOnTheNoaaChart([](core::SettingsBlock_typ& block) {
+            const ce::GeoPoint at = ce::geo::toGeoPoint(kLonDeg, kLatDeg);
+            block.OwnTrackRing[0] = {at.lon, at.lat, 0, 0, 1700000000};
+            block.track_ring_index = 1;
+        });
+    }
+    double StepScale() const { return FixedScales[size_t(form->ScaleIndex)]; }
+};
+
+TEST_F(StartZoomStepStartupTest, AnOverviewFollowingTheMainChartStartsItAtTheStepsScale)
+{
+    if (!StartInOverviewMode(TForm1::kOverviewFollowsMainChart)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), StepScale());
+}
+
+TEST_F(StartZoomStepStartupTest, AnOverviewCentredOnOwnShipLeavesTheChartsLargestScale)
+{
+    if (!StartInOverviewMode(0)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    EXPECT_LT(form->MainView->GetScale(), StepScale());
+}
+
 TEST_F(ZoomOnTheNoaaChartStartupTest, WithAutoDownTheBandButtonsJudgeTheChartsAtOwnShip)
 {
     if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
