@@ -469,7 +469,8 @@ cText cRow::GetAsText(int column) {
         return text;
     }
     case kTypeGuid:
-        if (CurrentValue(column)) text.Assign(korvan::win::GuidToString(GetGuid(column)).c_str());
+        // A row without a value reads as the null GUID, as GetGuid gives it.
+        text.Assign(korvan::win::GuidToString(GetGuid(column)).c_str());
         return text;
     case kTypeDouble: {
         // %g, with the point whatever the locale.

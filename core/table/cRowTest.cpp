@@ -198,7 +198,7 @@ TEST(cRow, GetAsTextByType) {
     EXPECT_EQ(row.GetAsText(4).Str(), "");
     EXPECT_EQ(row.GetPoint(4), (cPoint{3, 4}));
     EXPECT_EQ(row.GetAsText(5).Str(), "Gr\xC3\xBC\xC3\x9F" "e");
-    EXPECT_EQ(row.GetAsText(6).Str(), "");  // no GUID in this row
+    EXPECT_EQ(row.GetAsText(6).Str(), "{00000000-0000-0000-0000-000000000000}");  // no GUID in this row
     EXPECT_EQ(row.GetAsText(7).Str(), "0");  // no table
     EXPECT_EQ(row.GetAsText(8).Str(), "");
     EXPECT_FALSE(row.GetWideText(7).has_value());

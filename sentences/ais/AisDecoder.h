@@ -27,8 +27,9 @@ enum class AisResolution {
     ThousandthMinute,     // 25-bit longitude, 24-bit latitude (met/hydro)
 };
 
-// Set when the first AIS message is decoded; never cleared while the program runs (the alert
-// manager raises the lost-AIS-sensor alert only once AIS data were seen).
+// Set when the first AIS message is decoded or an own-ship report (VDO) is accepted; never
+// cleared while the program runs (the alert manager raises the lost-AIS-sensor alert only once
+// AIS data were seen).
 extern bool AisDataSeen;
 
 // Decodes the message; channel is the radio channel letter of the sentence. VDM: the result of

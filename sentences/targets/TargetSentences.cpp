@@ -26,7 +26,6 @@ std::vector<std::string> forwardingList;
 int aisChannel = -1;
 float radarRangeScale = 0.0f;
 char radarRotation = 0;
-bool OwnAisReportSeen = false;
 
 namespace {
 
@@ -200,7 +199,7 @@ void HandleVdo(DecodeContext& ctx, const SentenceFields& f) {
         SetSensorTimeout(kTimeoutAis, 180);
         if (aisChannel == -1) aisChannel = ctx.channel;
     }
-    OwnAisReportSeen = true;
+    AisDataSeen = true;  // the mark the lost-AIS-sensor alert waits for, decoded or not
     const AisPayload* message = Assemble(ctx, f, true);
     if (message && fromAisPort) {
         const int32_t result = DecodeAisMessage(kAisVdo, f.Letter(4, 0), *message);
@@ -244,7 +243,6 @@ void ResetTargetSentenceState() {
     aisChannel = -1;
     radarRangeScale = 0.0f;
     radarRotation = 0;
-    OwnAisReportSeen = false;
     AisDataSeen = false;
     Assembler().Clear();
     TtdCollectors[0].Clear();

@@ -22,9 +22,6 @@ extern std::vector<std::string> forwardingList;
 // when the serial ports are closed.
 extern int aisChannel;
 
-// Set when an own-ship AIS report (VDO) was accepted; the alert manager's sensor state reads it.
-extern bool OwnAisReportSeen;
-
 // The last range scale and display rotation letter taken from an RSD of the followed radar.
 extern float radarRangeScale;
 extern char radarRotation;

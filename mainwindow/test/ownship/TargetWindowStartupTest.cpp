@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTest>
 
@@ -109,8 +110,17 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     EXPECT_EQ(window->memoTxt->toPlainText(), "SECURITE BUOY ADRIFT");
 
     form.iTimers1Timer1(nullptr);  // the 100 ms step refreshes the window
-    form.iTimers1Timer3(nullptr);  // the one-second step rebuilds the message list
+    form.iTimers1Timer3(nullptr);  // the store's change (the message read) rebuilds the list
     EXPECT_EQ(window->cmbMess->count(), 1);
+    // Between changes of the store the one-second step leaves the page as the officer has it.
+    for (int second = 0; second < 12; ++second) form.iTimers1Timer3(nullptr);
+    QTextCursor end = window->memoTxt->textCursor();
+    end.movePosition(QTextCursor::End);
+    window->memoTxt->setTextCursor(end);
+    const int reading = window->memoTxt->textCursor().position();
+    ASSERT_GT(reading, 0);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(window->memoTxt->textCursor().position(), reading);
 
     // Closed, the window puts the pointer back onto its target, which the chart shows.
     const ce::GeoPoint at = sentences::TargetTable[size_t(slot)].Pos;

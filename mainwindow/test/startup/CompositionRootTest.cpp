@@ -9,6 +9,7 @@
 #include <cmath>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "alerts/AlarmManager.h"
@@ -131,6 +132,22 @@ TEST_F(CompositionRootTest, LostAisSensorIsRaisedAndItsTargetsExpireOnceAisWasSe
     EXPECT_TRUE(AlertActive(kLostAisSensorKey, kLostAisSensor));
     EXPECT_EQ(sentences::TargetTable[5].Status, 'X');
     EXPECT_EQ(sentences::TargetTable[6].Status, 'T');  // a radar target stays
+}
+
+TEST_F(CompositionRootTest, AnOwnShipAisReportAloneArmsTheLostAisSensorAlert)
+{
+    StartUp();
+    // A class B transponder on the AIS port that gives only its own reports (VDO, message 18),
+    // which the decoder does not take over into the own-ship values.
+    core::SettingsBlock.sensor_port[sentences::kSlotAis - 1] = 1;  // channel 0
+    core::SensorIecQueueIndex[sentences::kSlotAis - 1] = -1;
+    ASSERT_FALSE(sentences::AisDataSeen);
+    sentences::DecodeSentences(0, -1, sentences::WithNmeaChecksum("!AIVDO,1,1,,A,B" + std::string(27, '0') + ",0"));
+    ASSERT_EQ(core::SensorTimeouts[sentences::kTimeoutAis], 180);
+
+    sentences::SetSensorTimeout(sentences::kTimeoutAis, 2);  // a shorter wait than 180 s
+    Seconds(3);
+    EXPECT_TRUE(AlertActive(kLostAisSensorKey, kLostAisSensor));
 }
 
 TEST_F(CompositionRootTest, TheDisplayMonitorIsReportedLostWhenItNeverAnswersInFiveMinutes)

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "sentences/ais/AisDecoder.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/test/DecoderFixture.h"
 #include "sentences/ports/PortTable.h"
@@ -165,7 +166,7 @@ TEST_F(TargetSentencesTest, VdoTakesTheOwnShipReport) {
     EXPECT_EQ(aisChannel, kAisPort);
     EXPECT_EQ(PositionSensors[0].position, ce::geo::toGeoPoint(10.5, 54.5));
     EXPECT_EQ(core::SensorTimeouts[kTimeoutPosition1], 10);
-    EXPECT_TRUE(OwnAisReportSeen);
+    EXPECT_TRUE(AisDataSeen);
     // Only the AIS transponder's talker counts.
     CloseSerialPorts();
     EXPECT_EQ(aisChannel, -1);  // closing the ports forgets the channel
