@@ -257,6 +257,13 @@ TEST_F(AioPassEnds, LabelsLaidOutAheadAsTheFrameBeginsAreTheLabelsItsPassDraws)
         EXPECT_EQ(AioPassCountsNow().labelsLaidOut - before.labelsLaidOut, aheadLaidOut) << c.name << ": the pass laid none out itself";
         EXPECT_EQ(drawn, expected) << c.name;
     }
+    // With the texts off and nothing highlighted the pass draws no label: none is laid out ahead.
+    fresh();
+    groups({1, 1, 1, 1, 1, 1, 0});
+    beforeFrame = askedFirst;
+    picture();
+    beforeFrame = nullptr;
+    EXPECT_EQ(aheadLaidOut, 0u) << "texts off";
 }
 
 TEST_F(AioPassEnds, OutlinesOfAnUnchangedViewAreKeptAndAnotherViewOrCellRegionCutsThemAnew)
