@@ -50,6 +50,8 @@ SDKResult NavtorAIOLayerRenderer::SetOverlayShown(const bool* shown)
 
 uint64_t NavtorAIOLayerRenderer::GetStateChanges() { return mStateChanges.load(); }
 
+NoticeLabels& NavtorAIOLayerRenderer::Labels() { return mLabels; }
+
 SDKResult NavtorAIOLayerRenderer::HighlightFeature(const gdb::ObjectID* id)
 {
     try {

@@ -32,6 +32,7 @@
 #include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOManager.h"
+#include "aio/NoticeLabels.h"
 #include "aio/NoticeLayer.h"
 #include "chartview/AioLayers.h"
 #include "outside/chartengine/draw/GeoInfo.h"
@@ -124,7 +125,11 @@ public:
     // since the renderer was made: a pass that saw the same number saw the same state.
     virtual uint64_t GetStateChanges();
     sdk::SDKResult ReadDataSets(korvan::chartview::AioDataSetTable* table) override;
+    // Also hands the notices found to the labels' worker, which lays their labels out while the
+    // chart is drawn.
     sdk::SDKResult NoticesInView(const GeoCanvas* canvas, bool* any) override;
+    // The labels of the notices, laid out ahead and kept, for the text renderer's passes.
+    virtual NoticeLabels& Labels();
     sdk::SDKResult HighlightFeature(const sdk::gdb::ObjectID* id) override;
     sdk::SDKResult ClearHighlight() override;
     virtual sdk::SDKResult GetHighlightedFeature(sdk::gdb::ObjectID& out);
@@ -330,6 +335,7 @@ private:
     std::atomic<bool> mShowAreas{true};
     std::atomic<bool> mShowAreaFill{true};
     std::atomic<bool> mShowTexts{true};
+    NoticeLabels mLabels{mManager};
 };
 
 }  // namespace navtor

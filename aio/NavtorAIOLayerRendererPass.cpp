@@ -153,7 +153,16 @@ SDKResult NavtorAIOLayerRenderer::NoticesInView(const GeoCanvas* canvas, bool* a
         std::vector<gdb::IFeatureSP> inView;
         if (workspace && SDKFailed(noticesOfView(workspace, opening, canvas->context, inView))) return SDK_E_INTERNAL;
         *any = !inView.empty();
-        if (!*any) ClearRenderedFeatures();
+        if (!*any) {
+            ClearRenderedFeatures();
+            return SDK_OK;
+        }
+        gdb::ObjectID highlighted;
+        {
+            sorna::util::AutoLockCritSection g(mLock);
+            highlighted = mHighlightedOid;
+        }
+        mLabels.layOutAhead(inView, opening, ResolutionDpi(canvas->context.projection->get()), GetTextsVisible() != 0, highlighted);
         return SDK_OK;
     } catch (const std::exception&) {
         return SDK_E_INTERNAL;

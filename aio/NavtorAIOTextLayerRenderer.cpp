@@ -143,7 +143,7 @@ SDKResult NavtorAIOTextLayerRenderer::RenderFeatureText(const RenderedFeature& f
 {
     SDKResult result = SDK_E_POINTER;
     try {
-        const float scale = highlighted ? 1.0f : 0.75f;
+        const float scale = LabelScale(highlighted);
         if (!feature.feature || !feature.path || !target) return result;
         result = SDK_E_NOT_INITIALISED;
         if (!mManager) return result;  // "Instance of AIO manager is NULL"
@@ -169,8 +169,8 @@ SDKResult NavtorAIOTextLayerRenderer::RenderFeatureText(const RenderedFeature& f
             visual = ahead->second.visual;
         } else {
             LabelSymbol symbol;
-            if (SDKFailed(labelSymbolOf(catalog, symbol))) return result;
-            if (SDKFailed(labelOf(catalog, symbolizer, symbol, *name, scale, target, visual)))
+            if (SDKFailed(LabelSymbolOf(*mManager, catalog, mSymbolization, mSymbolName, mTextParameterName, symbol))) return result;
+            if (SDKFailed(MakeLabel(catalog, symbolizer, symbol, *name, scale, target, visual)))
                 return result;  // "Failed to create visual object for AIO feature text"
         }
         const PushPopTransformationMatrix placed(target, at);

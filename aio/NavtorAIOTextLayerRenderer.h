@@ -4,8 +4,8 @@
 // with its "STRING" parameter) at the centre of each outline, at scale 0.75 and 1.0 for the
 // highlighted notice; with "Texts" off only the highlighted notice. The picture changes only
 // when every label was drawn. Render runs on the chart view's drawing thread; a pass's labels are
-// laid out at once on the chart engine's frame threads and kept, by text, scale and resolution,
-// for the passes after it.
+// those the area renderer's NoticeLabels laid out before, or ahead of the pass, and the rest laid
+// out at once on the chart engine's frame threads and kept there for the passes after it.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@
 #include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOLayerRenderer.h"
+#include "aio/NoticeLabels.h"
 #include "aio/NoticeLayer.h"
 #include "aio/NavtorAIOManager.h"
 
@@ -43,44 +44,15 @@ public:
     virtual sdk::SDKResult RenderFeatureText(const RenderedFeature& feature, const sdk::gfx::RenderTargetSP& target, bool highlighted);
 
 private:
-    // The label symbol's ids in the catalogue (0: none); the code of the step that failed.
-    struct LabelSymbol {
-        uint16_t symbol = 0;
-        uint16_t text = 0;  // its text parameter
-    };
-    sdk::SDKResult labelSymbolOf(const sdk::vis::sdl::ISymbolSetCatalogSP& catalog, LabelSymbol& out);
-    // A label's visual object for `name` at `scale` on `target`, which lays the label out.
-    static sdk::SDKResult labelOf(const sdk::vis::sdl::ISymbolSetCatalogSP& catalog, const sdk::vis::sdl::ISymbolizerSP& symbolizer,
-                                  const LabelSymbol& symbol, const std::u16string& name, float scale,
-                                  const sdk::gfx::RenderTargetSP& target, sdk::vis::sdl::IVisualObjectSP& out);
     // The visual objects of a pass's labels into mPreparedLabels, before the labels are drawn in
-    // map order: those this renderer laid out before (mLaidOut) as they are, the others made, each
+    // map order: those laid out before (the area renderer's NoticeLabels, laid out by earlier
+    // passes or ahead of this one while the chart was drawn) as they are, the others made, each
     // laying its label out, at once on the chart engine's frame threads, or on the caller for a
     // few (waking the threads for them would cost more than it saves, the most on a busy
     // machine). None when the label symbol cannot be found, and none of a label that could not be
     // made: each such label's drawing then makes its own, and meets the failure where it belongs.
     void prepareLabels(const RenderedFeatures& drawn, const sdk::gfx::RenderTargetSP& target, bool texts,
                        const sdk::gdb::ObjectID& highlighted);
-    // A label as this renderer laid it out: text, scale and resolution.
-    struct LabelKey {
-        std::u16string text;
-        float scale = 0;
-        float dotsPerInch = 0;
-        friend bool operator==(const LabelKey&, const LabelKey&) = default;
-    };
-    struct LabelKeyHash {
-        size_t operator()(const LabelKey& key) const;
-    };
-    // The labels laid out by earlier passes, with the catalogue, its build and the symbolizer
-    // they were made of: another of these forgets them all. Bounded: emptied when full.
-    struct LaidOutLabels {
-        sdk::vis::sdl::ISymbolSetCatalogSP catalog;
-        sdk::vis::sdl::ISymbolizerSP symbolizer;
-        uint64_t catalogue = 0;
-        LabelSymbol symbol;
-        std::unordered_map<LabelKey, sdk::vis::sdl::IVisualObjectSP, LabelKeyHash> visuals;
-    };
-    LaidOutLabels mLaidOut;
     struct PreparedLabel {
         float scale = 0;
         sdk::vis::sdl::IVisualObjectSP visual;
@@ -88,9 +60,9 @@ private:
     // By the feature it labels; for the pass that made them only.
     std::unordered_map<const sdk::gdb::IFeature*, PreparedLabel> mPreparedLabels;
 
-    const NavtorAIOManager::SDLSymbolizations mSymbolization = NavtorAIOManager::SDL_AIO;
-    const std::u16string mSymbolName = u"AOI_NAME";
-    const std::u16string mTextParameterName = u"STRING";
+    const NavtorAIOManager::SDLSymbolizations mSymbolization = kLabelSymbolization;
+    const std::u16string mSymbolName{kLabelSymbolName};
+    const std::u16string mTextParameterName{kLabelTextParameterName};
     sorna::util::CritSection mLock;
     int32_t mRefCount = 0;
     NavtorAIOManagerSP mManager;

@@ -204,6 +204,68 @@ TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDre
     EXPECT_EQ(AioPassCountsNow().labelsLaidOut - beforeBuilds, 2 * rendered());
 }
 
+TEST_F(AioPassEnds, LabelsLaidOutAheadAsTheFrameBeginsAreTheLabelsItsPassDraws)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    // A resolution no other drawing of this program uses; the notices asked for as the chart
+    // view asks as a frame begins, and the worker's job waited for, so that what it laid out is
+    // known before the pass.
+    chart.presentation = 5917;
+    const auto fresh = [this] {
+        NavtorAIOManagerSP manager;
+        NavtorAIOManager::GetInstance(manager);
+        areas = NavtorAIOLayerRendererSP(new NavtorAIOLayerRenderer(manager));
+        texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
+    };
+    uint64_t aheadLaidOut = 0;
+    const auto askedFirst = [this, &aheadLaidOut](const korvan::chartview::AioCanvas& canvas) {
+        const uint64_t before = AioPassCountsNow().labelsLaidOut;
+        bool any = false;
+        ASSERT_EQ(areas->NoticesInView(&canvas, &any), sdk::SDK_OK);
+        ASSERT_TRUE(any);
+        areas->Labels().waitAhead();
+        aheadLaidOut = AioPassCountsNow().labelsLaidOut - before;
+    };
+    const QImage inPass = picture();  // the labels laid out by the pass
+    ASSERT_EQ(lastTexts, sdk::SDK_OK);
+    struct Case {
+        const char* name;
+        bool highlight;
+    };
+    for (const Case& c : {Case{"all at 0.75", false}, Case{"one highlighted, at 1.0", true}}) {
+        fresh();
+        sdk::gdb::ObjectID highlighted = sdk::gdb::kNullObjectID;
+        QImage expected = inPass;
+        if (c.highlight) {
+            // What the pass draws by itself with that notice highlighted.
+            picture();
+            highlighted = firstRendered();
+            ASSERT_NE(highlighted, sdk::gdb::kNullObjectID);
+            fresh();
+            ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
+            expected = picture();
+            fresh();
+            ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
+        }
+        beforeFrame = askedFirst;
+        const AioPassCounts before = AioPassCountsNow();
+        const QImage drawn = picture();
+        beforeFrame = nullptr;
+        ASSERT_EQ(lastTexts, sdk::SDK_OK) << c.name;
+        // Every notice in view the pass may draw: one of them has no outline to draw.
+        EXPECT_GE(aheadLaidOut, rendered()) << c.name << ": each drawn notice's label laid out ahead";
+        EXPECT_EQ(AioPassCountsNow().labelsLaidOut - before.labelsLaidOut, aheadLaidOut) << c.name << ": the pass laid none out itself";
+        EXPECT_EQ(drawn, expected) << c.name;
+    }
+    // With the texts off and nothing highlighted the pass draws no label: none is laid out ahead.
+    fresh();
+    groups({1, 1, 1, 1, 1, 1, 0});
+    beforeFrame = askedFirst;
+    picture();
+    beforeFrame = nullptr;
+    EXPECT_EQ(aheadLaidOut, 0u) << "texts off";
+}
+
 TEST_F(AioPassEnds, OutlinesOfAnUnchangedViewAreKeptAndAnotherViewOrCellRegionCutsThemAnew)
 {
     ASSERT_EQ(created, sdk::SDK_OK);

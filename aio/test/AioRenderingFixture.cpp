@@ -128,6 +128,7 @@ QImage AioRendering::Draw(double lonDeg, double latDeg, int32_t scale, QSize siz
     ce::Viewport viewport;
     const ce::GeoInfo geoInfo(shown);
     korvan::chartview::AioCanvas canvas{ce::DrawContext{nullptr, projection.screenRect(), nullptr, &projection, &viewport, &shown}, &geoInfo};
+    if (beforeFrame) beforeFrame(canvas);
     AioLayers layers(canvas, *areas, *texts, shown, beforeAreas);
     request.events = &layers;
     const QImage picture = ce::drawChart(cells, request);

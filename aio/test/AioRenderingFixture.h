@@ -53,6 +53,9 @@ protected:
     // The colour of a chart colour token in the current scheme.
     QColor TokenColour(int32_t token) const;
 
+    // What a drawing does with its canvas as the frame begins, before the chart is drawn (the
+    // chart view asks the area renderer for the notices in view there); none: nothing.
+    std::function<void(const korvan::chartview::AioCanvas& canvas)> beforeFrame;
     static std::shared_ptr<ce::Database> cells;
     static EngineColourChart chart;
     NavtorAIOLayerRendererSP areas;
