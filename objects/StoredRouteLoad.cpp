@@ -287,6 +287,9 @@ RouteLoadOutcome StoredRouteLoad::Finish() {
         LegsAndScreen();
     }
     route_.joinOnLoad = joined ? 1 : 0;  // the information window calls the route extended
+    // The direction of this route's own slots, whatever route is taken afterwards; a joined
+    // load keeps that of the waypoints it was joined to.
+    if (!joined) route_.loadedForward = options_.forward ? 1 : 0;
     TurnsAndLengths();
     route_.loadPending = 0;
     return out_;

@@ -29,6 +29,7 @@ void CopyRoute(const R_typ* source, R_typ* destination) {
     d.storeIds = s.storeIds;
     d.turnProblem = s.turnProblem;
     d.joinOnLoad = s.joinOnLoad;
+    d.loadedForward = s.loadedForward;
     d.count = s.count;
     d.state = s.state;
     d.value2 = s.value2;

@@ -60,6 +60,7 @@ struct R_typ {
     uint8_t storeIds = 0;              // the waypoints carry object-store ids
     uint8_t turnProblem = 0;           // a waypoint without a stay has noTurnArc set
     uint8_t joinOnLoad = 0;            // the stored route last loaded was joined to the waypoints held
+    uint8_t loadedForward = 1;         // 0: loaded from the store end first (its slots run against the stored order)
     int32_t count = 0;                 // route waypoints, 0..500
     int32_t state = 0;                 // route editor state; 2 gives the last waypoint a turn
     int32_t value2 = 0;

@@ -109,7 +109,7 @@ bool ActiveRouteFiles::ExportActiveRoutes(LstRouteKind kind, const fs::path& fil
         if (kind != LstRouteKind::kActive) fs::create_directories(target.parent_path());
         const win::WriteResult written = win::AtomicWriteFile(
             target, ActiveRouteLst(store_, route, *core::ActiveRoute, program_.LastRouteDefaults(),
-                                   program_.RouteStoredForward()));
+                                   route.loadedForward != 0));
         if (!written) {
             win::LogError("ExportActiveRoutes", written.error);
             return false;

@@ -25,8 +25,6 @@ public:
     virtual std::filesystem::path ProgramFolder() const = 0;
     // The station's last-used route defaults, written where the route's own are 0.
     virtual routefiles::LstDefaults LastRouteDefaults() const = 0;
-    // The active route was loaded in its stored direction.
-    virtual bool RouteStoredForward() const = 0;
     // Opens the FTP link to the partner station (nothing without a partner address).
     virtual void OpenTransferFtp() = 0;
     // A snapshot is there for the undo to restore.
@@ -41,7 +39,8 @@ enum class LstRouteKind : int {
 };
 
 // The LST text (Windows-1252, CR LF) of `route`; the route defaults come from `active`, the
-// waypoint texts and index lines from the store under active's route id.
+// waypoint texts and index lines from the store under active's route id. `storedForward`: the
+// route's slots run in the stored order (ExportActiveRoutes takes the route's loadedForward).
 std::string ActiveRouteLst(TDbObj& store, const core::R_typ& route, const core::R_typ& active,
                            const routefiles::LstDefaults& lastDefaults, bool storedForward);
 

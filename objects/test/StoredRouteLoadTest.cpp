@@ -112,6 +112,10 @@ TEST_F(RouteLoadTest, ReversedLoadPutsTheLastFirstAndMovesLegValues) {
     EXPECT_EQ(route->waypoints[2].legSpeed, 0);
     EXPECT_STREQ(route->name, "Out (Retour)");
     EXPECT_FALSE(out.storedForward);
+    EXPECT_EQ(route->loadedForward, 0) << "the route keeps its direction";
+    options.forward = true;
+    Load(3010);
+    EXPECT_EQ(route->loadedForward, 1);
 }
 
 TEST_F(RouteLoadTest, LongGreatCircleLegIsCutWhenAsked) {

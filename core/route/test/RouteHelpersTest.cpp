@@ -301,6 +301,7 @@ TEST_F(RouteHelpersTest, CopyingRanges) {
     route_->storeIds = 1;
     route_->joinOnLoad = 1;  // the four header bytes go with the route
     route_->turnProblem = 1;
+    route_->loadedForward = 0;  // loaded from its end: so are its slots in the copy
     target->loadPending = 1;
     CopyRoute(route_.get(), target.get());
     EXPECT_STREQ(target->name, "Bergen - Stavanger");
@@ -308,6 +309,7 @@ TEST_F(RouteHelpersTest, CopyingRanges) {
     EXPECT_EQ(target->storeIds, 1);
     EXPECT_EQ(target->turnProblem, 1);
     EXPECT_EQ(target->joinOnLoad, 1) << "a route joined on load is still the extended route";
+    EXPECT_EQ(target->loadedForward, 0);
     EXPECT_EQ(target->routeTags, "coastal");
     EXPECT_EQ(target->count, 2);
     EXPECT_EQ(target->waypoints[1].lon, Wp(1).lon);

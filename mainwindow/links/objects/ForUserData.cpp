@@ -113,11 +113,6 @@ void MainWindowForUserData::TakeImportedRoute(int32_t routeId)
 
 std::filesystem::path MainWindowForRouteFiles::ProgramFolder() const { return win::ProgramFolder(); }
 
-bool MainWindowForRouteFiles::RouteStoredForward() const
-{
-    return form_.ChartClicks == nullptr || form_.ChartClicks->State.RouteForward;
-}
-
 routefiles::LstDefaults MainWindowForRouteFiles::LastRouteDefaults() const
 {
     const core::SettingsBlock_typ& b = core::SettingsBlock;

@@ -68,7 +68,6 @@ public:
     std::filesystem::path ProgramFolder() const override;
     routefiles::LstDefaults LastRouteDefaults() const override;
     // The active route's waypoints follow their stored order (not loaded Retour).
-    bool RouteStoredForward() const override;
     void OpenTransferFtp() override;
     void SetRouteSnapshotPresent() override { routeSnapshotPresent = true; }
 

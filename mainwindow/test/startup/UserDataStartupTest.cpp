@@ -380,7 +380,9 @@ TEST_F(RetourRouteStartupTest, TheLstCopyWritesTheCriticalPointsOfTheStoredOrder
         return std::string();
     };
     EXPECT_EQ(criticalLine(), "$PZRVP,10,600,N,0100,E,40,0,1,0,L,T,5\r");
-    form->ChartClicks->State.RouteForward = false;
+    // Loaded Retour; route 2 taken forward after it leaves the tools' direction forward.
+    route.loadedForward = 0;
+    form->ChartClicks->State.RouteForward = true;
     // Waypoint 3 - 1 = 2 of the stored order, trunc(1.5 NM x 100) - 40 along its leg.
     EXPECT_EQ(criticalLine(), "$PZRVP,10,600,N,0100,E,110,0,2,0,L,T,5\r");
 }

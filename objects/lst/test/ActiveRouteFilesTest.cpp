@@ -2,6 +2,8 @@
 // and read back into the store.
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "core/helpers/test/NeutralMainWindow.h"
@@ -41,6 +43,18 @@ protected:
         core::ActiveRoute = &core::PrimaryRoute;
         core::PrimaryRoute = core::R_typ{};
         core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
+    }
+    // Route 300 of three waypoints with a critical point 1.5 NM off waypoint 2 (1 from the end).
+    void ThreeWaypointsWithACriticalPoint(int16_t type, uint16_t value) {
+        MakeRoute(route, {{59.0, 10.0}, {59.5, 10.0}, {60.0, 10.0}}, 0, 0, 0);
+        route.routeId = 300;
+        route.extraCount = 1;
+        core::WP_typ& x = route.waypoints[core::kRouteExtraFirstSlot];
+        x.xtd = 150;
+        x.number = 2;
+        x.legSpeed = 1;
+        x.alarmType = type;
+        x.alarmValue = value;
     }
     std::vector<std::string> Written() { return Lines(ActiveRouteLst(*db, route, route, program.LastRouteDefaults(), true)); }
 
@@ -100,15 +114,7 @@ TEST_F(ActiveRouteFilesTest, TagsBeyondATextRecordsLengthAreNotWritten) {
 }
 
 TEST_F(ActiveRouteFilesTest, CriticalPointsAndIndexLinesFollowTheWaypoints) {
-    MakeRoute(route, {{59.0, 10.0}, {59.5, 10.0}, {60.0, 10.0}}, 0, 0, 0);
-    route.routeId = 300;
-    route.extraCount = 1;
-    core::WP_typ& x = route.waypoints[core::kRouteExtraFirstSlot];
-    x.xtd = 150;
-    x.number = 2;
-    x.legSpeed = 1;
-    x.alarmType = 1;
-    x.alarmValue = 15;
+    ThreeWaypointsWithACriticalPoint(1, 15);
     IdRecord line = Header(kKindIndexLine, 20001, StoreUnits(59.25), StoreUnits(10.1));
     line.time = 300;
     line.lat2 = StoreUnits(59.3);
@@ -133,6 +139,22 @@ TEST_F(ActiveRouteFilesTest, CriticalPointsAndIndexLinesFollowTheWaypoints) {
     const int distance = int(route.waypoints[1].legDistance * 100) - 150;
     EXPECT_EQ(lines[5], "$PZRVP,10,600,N,0100,E," + std::to_string(distance) + ",0,2,0,L,T,15");
     EXPECT_EQ(lines[6], "$PZRVP,11,5915.000,N,01006.000,E,50,0,2");
+}
+
+// The copy follows the direction the route itself was loaded in, not that of a route taken
+// after it (route 1 loaded reversed, route 2 then forward, route 1 written).
+TEST_F(ActiveRouteFilesTest, AReversedRouteIsWrittenReversedWhateverWasLoadedAfterIt) {
+    ThreeWaypointsWithACriticalPoint(2, 7);
+    route.loadedForward = 0;
+    ActiveRouteFiles files(*db, program);
+    const std::filesystem::path file = home.path() / "Reversed.lst";
+    ASSERT_TRUE(files.ExportActiveRoutes(LstRouteKind::kActive, file));
+    std::ifstream in(file, std::ios::binary);
+    const auto lines = Lines(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_EQ(lines.size(), 2 + 3 + 1u);
+    const int distance = int(route.waypoints[1].legDistance * 100) - 150;
+    EXPECT_EQ(lines[5], "$PZRVP,10,600,N,0100,E," + std::to_string(distance) + ",0,2,0,L,D,7")
+        << "counted from the end, as the route was loaded";
 }
 
 TEST_F(ActiveRouteFilesTest, SnapshotNeedsAStoredRouteOfTwoWaypoints) {

@@ -24,14 +24,12 @@ struct FakeUserDataProgram final : ProgramForUserDataStore, ProgramForRouteFiles
     }
     std::filesystem::path ProgramFolder() const override { return folder; }
     routefiles::LstDefaults LastRouteDefaults() const override { return {10, 50, 100}; }
-    bool RouteStoredForward() const override { return forward; }
     void OpenTransferFtp() override { ++ftpOpened; }
     void SetRouteSnapshotPresent() override { snapshotPresent = true; }
 
     std::filesystem::path folder;
     const uint32_t& clock;
     bool replication = false;
-    bool forward = true;
     int countdown = 0;
     int replaceQuestions = 0;
     ReplaceAnswer answer = ReplaceAnswer::kNo;
