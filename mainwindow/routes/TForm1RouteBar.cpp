@@ -356,11 +356,12 @@ void ChooseRoute(TForm1& form, int choice)
     if (form.MapBoxView != nullptr) form.MapBoxView->SetCheckedRoute(choice);
 }
 
-// With a library route loaded, an open object list goes back to picking routes.
+// With the route library enabled, an open object list goes back to picking routes: its library
+// tab is offered with route 1 only.
 void ReturnObjectListToRoutes(TForm1& form)
 {
     MarinerObjects* mariners = form.MarinerObjectStore();
-    if (!form.RouteMonitoringWork().Library().Current.Loaded || mariners == nullptr || !mariners->objectList ||
+    if (!form.RouteMonitoringWork().Library().Enabled || mariners == nullptr || !mariners->objectList ||
         !mariners->objectList->isVisible())
         return;
     mariners->ShowObjectList(objects::kListRoutes);

@@ -10,6 +10,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
+#include "core/state/WaypointMarkers.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/objects/ForPositionWindow.h"
@@ -41,9 +42,13 @@ routefiles::MultiRouteLibrary* MainWindowForObjectListOfForm::OfferedRouteLibrar
     return library_.Enabled && core::ActiveRoute == &core::PrimaryRoute ? &library_ : nullptr;
 }
 
+// The route taken is checked as it now runs, with no waypoint marked.
 bool MainWindowForObjectListOfForm::TakeLibraryRoute(const std::string& libraryKey)
 {
-    return form_.RouteMonitoringWork().TakeLibraryRoute(libraryKey);
+    if (!form_.RouteMonitoringWork().TakeLibraryRoute(libraryKey)) return false;
+    core::ClearWaypointMarkers();
+    form_.StartRouteCheck();
+    return true;
 }
 
 // The listed routes' distances are taken from the main view's centre, as the position windows

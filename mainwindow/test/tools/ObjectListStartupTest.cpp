@@ -23,8 +23,10 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
+#include "core/state/WaypointMarkers.h"
 #include "mainwindow/links/objects/ForMarinerDanger.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -67,6 +69,16 @@ protected:
         home().write("Import/bay.rtz", kRoute);
         form = std::make_unique<TForm1>();
         StartShown(*form, false);
+    }
+    // Started, with the route list shown on an empty route 1; null without the list.
+    objects::TDbObjWindow* OpenRouteList()
+    {
+        StartUp();
+        MarinerObjects* mariners = form->MarinerObjectStore();
+        if (mariners == nullptr || !mariners->objectList) return nullptr;
+        core::PrimaryRoute = core::R_typ{};
+        mariners->ShowObjectList(objects::kListRoutes);
+        return mariners->objectList.get();
     }
     std::unique_ptr<TForm1> form;
 };
@@ -131,6 +143,49 @@ TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
     EXPECT_EQ(list.btnExport->text(), "Options");
     EXPECT_FALSE(list.btnImport->isEnabled());
     ReviewDayAndNight(list, "DbObjLibraryTab");
+    list.hide();
+}
+
+// Route 2 chosen while the list shows: the library tab goes, as the library works on route 1
+// only, also while no library route is loaded.
+TEST_F(ObjectListStartupTest, ChoosingRoute2TakesTheLibraryTabAwayFromTheShownList)
+{
+    objects::TDbObjWindow* shown = OpenRouteList();
+    ASSERT_TRUE(shown);
+    objects::TDbObjWindow& list = *shown;
+    form->RouteMonitoringWork().Library().Current.Loaded = false;
+    ASSERT_EQ(list.TabControlMain->count(), 2);
+    list.TabControlMain->setCurrentIndex(1);
+    ASSERT_TRUE(list.listIsLibrary);
+
+    form->Rt2Execute(nullptr);
+    EXPECT_EQ(list.TabControlMain->count(), 0) << "route 2 has no library tab";
+    EXPECT_FALSE(list.listIsLibrary);
+    form->Rt1Execute(nullptr);
+    EXPECT_EQ(list.TabControlMain->count(), 2) << "back on route 1 the library tab is offered again";
+    list.hide();
+}
+
+// A route taken from the library tab is checked at once, as the library's route options do.
+TEST_F(ObjectListStartupTest, ALibraryRouteTakenWithSelectIsCheckedAtOnce)
+{
+    objects::TDbObjWindow* shown = OpenRouteList();
+    ASSERT_TRUE(shown);
+    objects::TDbObjWindow& list = *shown;
+    list.TabControlMain->setCurrentIndex(1);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    overlay::RouteCheckStarter& checks = form->RouteChecks();
+    for (int second = 0; second <= overlay::RouteCheckStarter::kCheckSeconds && checks.Countdown(false) != 0; ++second)
+        checks.OnceASecond();
+    ASSERT_EQ(checks.Countdown(false), 0);
+    core::WaypointMarkers = {1, 2};
+
+    list.lbListObj->setCurrentItem(list.lbListObj->topLevelItem(0));
+    list.btnSelect->click();
+    EXPECT_EQ(core::PrimaryRoute.count, 3) << "the library route is the route in hand";
+    EXPECT_GT(checks.Countdown(false), 0) << "its check started";
+    EXPECT_EQ(core::WaypointMarkers[0], core::kNoWaypointMarker);
+    EXPECT_EQ(core::WaypointMarkers[1], core::kNoWaypointMarker);
     list.hide();
 }
 
