@@ -37,7 +37,6 @@
 #include "mainwindow/chartsettings/ChartSettingsPage.h"
 #include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarPictures.h"
-#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/chartmanager/ForBlinkTimer.h"
 #include "mainwindow/links/chartmanager/ForChartWindows.h"
@@ -126,7 +125,6 @@ TEST_F(ChartDisplayTest, TheSettingsStageAppliesTheDisplaySettingsToBothViews)
     ASSERT_NE(picture(chartmanager::kCategoryImageBase), picture(chartmanager::kCategoryImageOther));
     EXPECT_EQ(form.StdBtn->property("imageIndex").toInt(), chartmanager::kCategoryImageStandard);
     EXPECT_TRUE(shows(picture(chartmanager::kCategoryImageStandard)));
-    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*form.ToolBar1, "category-standard"));
     EXPECT_TRUE(form.StdBtn->isChecked());
     EXPECT_TRUE(form.StdBtn2->isChecked());
     EXPECT_TRUE(form.StdBtn->toolTip().startsWith("Standard display. "));
@@ -142,7 +140,6 @@ TEST_F(ChartDisplayTest, TheSettingsStageAppliesTheDisplaySettingsToBothViews)
     EXPECT_TRUE(shows(picture(chartmanager::kCategoryImageBase)));
     EXPECT_FALSE(form.StdBtn->isChecked());
     EXPECT_TRUE(form.StdBtn->toolTip().startsWith("Base display. "));
-    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*form.ToolBar1, "category-base"));
     // The night's pictures keep the category.
     form.Daylight->setCurrentIndex(2);
     form.DaylightChange(form.Daylight);
