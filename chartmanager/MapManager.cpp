@@ -45,6 +45,10 @@ constexpr std::array<FontDescription, 3> kDisplayFonts = {{
     {"Haettenschweiler", 18, QFont::Bold},
 }};
 
+// The manager's scale-limit choice that every view takes: the standard draw-scale cap. Nothing in
+// the program chooses the extended one.
+constexpr bool kExtendedScaleLimit = false;
+
 // A view's entry of the database: the official-data flag as its first flag.
 chartview::TMapViewDatabase ViewEntry(const TMapGeoDatabase& db)
 {
@@ -524,6 +528,7 @@ int32_t MapManager::InitializeView(MapView& view, const chartview::TMapViewIniti
         {"Exception (PutDisplay)", [&] {
              if (values) view.SetDisplayCategory(values->displayCategory);
          }},
+        {"Exception (ScaleLimit)", [&] { view.SetExtendedScaleLimit(kExtendedScaleLimit); }},
     };
     for (const Step& step : steps) {
         try {

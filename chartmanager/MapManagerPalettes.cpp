@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/PaletteFile.h"
 #include "chartsupport/ChartSupportHelpers.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
@@ -29,6 +30,16 @@ constexpr LeftOut kLeftOut[] = {
     {"SeaRoutes", 1, 4},
     {"TestS52", 4, 4},
 };
+
+// The text the manager hands a view with its presentation and palette: the library's name and
+// the colour scheme's ("S52, Night").
+std::string managerText(const MapView& view, int32_t scheme)
+{
+    const std::shared_ptr<ce::PresentationLibrary> library = view.presentationLibrary();
+    std::string text = library ? library->name() : view.presentationName();
+    if (scheme >= 0 && scheme < kPaletteSchemes) text += std::string(", ") + kSchemeKeys[size_t(scheme)];
+    return text;
+}
 
 bool leftOut(const std::string& name, int32_t scheme)
 {
@@ -106,10 +117,12 @@ bool MapManager::SetViewColourScheme(MapView& view, int32_t scheme)
 void MapManager::GiveViewItsPalette(MapView& view, const ce::GdiPalette* shared) const
 {
     const auto own = std::find_if(viewSchemes_.begin(), viewSchemes_.end(), [&view](const auto& v) { return v.first == &view; });
-    if (own != viewSchemes_.end())
+    if (own != viewSchemes_.end()) {
         ApplyViewColourScheme(view, own->second);
-    else
+    } else {
         view.SetPalette(shared, colourScheme_);
+        view.SetManagerText(managerText(view, colourScheme_));
+    }
 }
 
 void MapManager::ApplyViewColourScheme(MapView& view, int32_t scheme) const
@@ -122,6 +135,7 @@ void MapManager::ApplyViewColourScheme(MapView& view, int32_t scheme) const
     for (const auto& [built, entries] : build.indexes)
         if (built == library) indexes = entries;
     view.SetOwnPalette(palette ? &*palette : nullptr, std::move(indexes), scheme);
+    view.SetManagerText(managerText(view, scheme));
 }
 
 HRESULT MapManager::AddSymbolizationColours(PaletteBuild& build, const std::shared_ptr<ce::PresentationLibrary>& library) const

@@ -5,7 +5,10 @@
 #include <QSvgRenderer>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "chartmanager/DisplaySettingsApply.h"
 
 #include "platform/win/Trace.h"
 
@@ -40,6 +43,10 @@ std::vector<const ToolItem*> BandItems(std::span<const ToolItem> items)
     return bands;
 }
 
+// The display category button and its pictures after the bands' (Base, then Standard).
+constexpr char kCategoryButton[] = "StdBtn";
+constexpr const char* kCategoryDrawings[] = {"StdBtnBase", "StdBtnStandard"};
+
 int ButtonCount(std::span<const ToolItem> items)
 {
     int count = 0;
@@ -57,7 +64,27 @@ vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
     const std::vector<const ToolItem*> bands = BandItems(items);
     for (size_t level = 1; level < bands.size(); ++level)
         list.Add(Drawing((std::string(bands[level]->name) + "NoEnc").c_str(), kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
+    for (const char* category : kCategoryDrawings) list.Add(Drawing(category, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     return list;
+}
+
+int CategoryPicture(std::span<const ToolItem> items, int image)
+{
+    const int categories = ButtonCount(items) + int(BandItems(items).size()) - 1;
+    switch (image) {
+    case chartmanager::kCategoryImageBase: return categories;
+    case chartmanager::kCategoryImageStandard: return categories + 1;
+    case chartmanager::kCategoryImageOther: {
+        int index = 0;
+        for (const ToolItem& item : items) {
+            if (item.first == nullptr) continue;
+            if (std::string_view(item.name) == kCategoryButton) return index;
+            ++index;
+        }
+        return -1;
+    }
+    default: return -1;
+    }
 }
 
 int BandPictureWithoutEnc(std::span<const ToolItem> items, int level)

@@ -21,6 +21,12 @@ vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items);
 // The index in LoadToolBarPictures' list of band `level`'s (1..7) picture without ENC cells.
 int BandPictureWithoutEnc(std::span<const ToolItem> items, int level);
 
+// The list ends with the display category pictures of the Standard button: the Base display
+// (":/toolbar/StdBtnBase.svg") and the Standard display (":/toolbar/StdBtnStandard.svg"); the
+// Other display shows the button's own picture. The list index of a category image (1 Other,
+// 38 Base, 39 Standard, as the display settings name them); -1 for any other number.
+int CategoryPicture(std::span<const ToolItem> items, int image);
+
 inline constexpr int kLogoPictureSize = 56;  // pixels, square
 
 // The logo of the vertical tool bar's foot, ":/toolbar/Logo.svg", as the one picture of a list.

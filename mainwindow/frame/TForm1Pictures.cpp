@@ -73,6 +73,9 @@ void TForm1::ShowToolBarPictures()
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     }
+    // The Standard button shows the display category the settings gave it.
+    if (const int category = form::CategoryPicture(items, StdBtn->property("imageIndex").toInt()); category >= 0)
+        for (QToolButton* button : {StdBtn, StdBtn2}) button->setIcon(ImageList1.Icon(category));
     ToolBtnX->setIcon(ToolBtn->icon());
     StdBtnX->setIcon(StdBtn->icon());
 }

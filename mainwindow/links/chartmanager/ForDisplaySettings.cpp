@@ -18,6 +18,8 @@
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarItems.h"
+#include "mainwindow/form/ToolBarPictures.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -71,12 +73,15 @@ chartmanager::CategoryButtonState WindowForDisplaySettings::CategoryButton() con
 
 void WindowForDisplaySettings::SetCategoryButton(const chartmanager::CategoryButtonState& state)
 {
+    const int picture = form::CategoryPicture(form::MainToolItems(), state.image);
     for (QToolButton* button : {form_.StdBtn, form_.StdBtn2}) {
         button->setProperty(kImageIndex, state.image);
+        if (picture >= 0) button->setIcon(form_.ImageList1.Icon(picture));
         button->setToolTip(QString::fromStdString(state.hint));
         button->setCheckable(true);  // the category button stays down for the Standard display
         button->setChecked(state.down);
     }
+    if (form_.StdBtnX != nullptr) form_.StdBtnX->setIcon(form_.StdBtn->icon());
 }
 
 std::string WindowForDisplaySettings::CategoryHintText() const { return form_.CategoryHint; }

@@ -35,6 +35,8 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/chartsettings/ChartSettingsPage.h"
+#include "mainwindow/form/ToolBarItems.h"
+#include "mainwindow/form/ToolBarPictures.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/chartmanager/ForBlinkTimer.h"
 #include "mainwindow/links/chartmanager/ForChartWindows.h"
@@ -110,7 +112,19 @@ TEST_F(ChartDisplayTest, TheSettingsStageAppliesTheDisplaySettingsToBothViews)
     FirstTick(form);
     ASSERT_TRUE(form.MainView && form.OverviewView);
 
+    // The buttons show the category's picture; each category has its own.
+    const auto picture = [&form](int image) {
+        return form.ImageList1.Icon(form::CategoryPicture(form::MainToolItems(), image)).pixmap(form::kToolPictureSize).toImage();
+    };
+    const auto shows = [&form](const QImage& wanted) {
+        return form.StdBtn->icon().pixmap(form::kToolPictureSize).toImage() == wanted &&
+               form.StdBtn2->icon().pixmap(form::kToolPictureSize).toImage() == wanted;
+    };
+    ASSERT_NE(picture(chartmanager::kCategoryImageStandard), picture(chartmanager::kCategoryImageBase));
+    ASSERT_NE(picture(chartmanager::kCategoryImageStandard), picture(chartmanager::kCategoryImageOther));
+    ASSERT_NE(picture(chartmanager::kCategoryImageBase), picture(chartmanager::kCategoryImageOther));
     EXPECT_EQ(form.StdBtn->property("imageIndex").toInt(), chartmanager::kCategoryImageStandard);
+    EXPECT_TRUE(shows(picture(chartmanager::kCategoryImageStandard)));
     EXPECT_TRUE(form.StdBtn->isChecked());
     EXPECT_TRUE(form.StdBtn2->isChecked());
     EXPECT_TRUE(form.StdBtn->toolTip().startsWith("Standard display. "));
@@ -123,8 +137,23 @@ TEST_F(ChartDisplayTest, TheSettingsStageAppliesTheDisplaySettingsToBothViews)
     viewinggroups::ActiveViewingGroupTree().Hide(viewinggroups::kGroupStandardDisplay, false, false);
     form.ApplyDisplaySettings();
     EXPECT_EQ(form.StdBtn2->property("imageIndex").toInt(), chartmanager::kCategoryImageBase);
+    EXPECT_TRUE(shows(picture(chartmanager::kCategoryImageBase)));
     EXPECT_FALSE(form.StdBtn->isChecked());
     EXPECT_TRUE(form.StdBtn->toolTip().startsWith("Base display. "));
+    // The night's pictures keep the category.
+    form.Daylight->setCurrentIndex(2);
+    form.DaylightChange(form.Daylight);
+    form.ChartViewChanged();  // the pass that recolours the pictures
+    EXPECT_TRUE(shows(picture(chartmanager::kCategoryImageBase)));
+    form.Daylight->setCurrentIndex(0);
+    form.DaylightChange(form.Daylight);
+    form.ChartViewChanged();
+    // With the standard display's groups back and one group beyond it shown: the Other display.
+    viewinggroups::ActiveViewingGroupTree().SetVisible(viewinggroups::kGroupStandardDisplay, false, false);
+    viewinggroups::ActiveViewingGroupTree().SetVisible(viewinggroups::kGroupOther, false, false);
+    form.ApplyDisplaySettings();
+    EXPECT_TRUE(form.StdBtn->toolTip().startsWith("Other display. "));
+    EXPECT_TRUE(shows(picture(chartmanager::kCategoryImageOther)));
 
     core::SettingsBlock.always_show_safe_hazards = 1;
     form.ApplyDisplaySettings();

@@ -46,8 +46,9 @@ protected:
 TEST_F(TForm1LookTest, EveryToolButtonHasItsPictureOnBothBars)
 {
     TForm1 form;
-    // The weather routing button's with the others, then the seven band pictures without ENC.
-    EXPECT_EQ(form.ImageList1.Count(), 31 + 7);
+    // The weather routing button's with the others, then the seven band pictures without ENC,
+    // then the Base and the Standard display of the category button.
+    EXPECT_EQ(form.ImageList1.Count(), 31 + 7 + 2);
     for (const auto& item : form::MainToolItems()) {
         if (item.first == nullptr) continue;
         EXPECT_FALSE((form.*item.first)->icon().isNull()) << item.name;
