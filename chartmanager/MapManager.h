@@ -218,7 +218,9 @@ public:
     // presentations (and writes the palettes); a new level alone waits for the next reload.
     void SetBrightness(bool enabled, bool applyNow, float level);
     // The 20 window colours of the chart loading window; false (list empty) without a
-    // calibrated table of the scheme.
+    // calibrated table of the scheme. Their one reader, the S-63 engine's directory control of
+    // that window, is not on this machine: the window takes the scheme alone and nothing in the
+    // program asks for the list.
     bool GetWindowColours(int32_t scheme, std::vector<uint32_t>& colours, bool s52) const;
     // Writes Standard.pal and KORVAN.pal from the presentation libraries and the colour folder.
     void WritePaletteFiles();

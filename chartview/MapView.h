@@ -371,6 +371,9 @@ public:
     // move, true when the view stays.
     bool ShowObject(const ce::ChartObject& object, bool move);
     const ce::GeoId& highlightGuid() const { return highlightGuid_; }
+    // The object in the view's databases, in their order; E_FAIL when none holds it. All of
+    // them are asked, not only those the shown scene drew: an alert or an update review jumps to
+    // an object whose database the view does not draw at the moment.
     HRESULT FindObjectByGuid(const ce::GeoId& id, std::shared_ptr<ce::ChartObject>* out) const;
     bool GetObjectPositionByGuid(const char* text, GeoPoint& out, int32_t& kind);
 

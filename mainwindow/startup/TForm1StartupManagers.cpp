@@ -48,6 +48,8 @@ constexpr double kStartLatitudeDeg = 58.9001333;
 constexpr double kStartScale = 20000000.0;
 constexpr double kScreenDiagonalMarginInches = 0.2;
 constexpr int kViewReleaseTicks = 2;
+// The engine check's status 1..3 shows as the chart engine's error 101..103.
+constexpr int kEngineRegistryErrorBase = 100;
 constexpr const char* kWeatherProductName = "KORVAN";
 constexpr const char* kWeatherProductVersion = "4.7.0.11";
 
@@ -121,6 +123,11 @@ void TForm1::CreateManagers()
     // have an engine to start on (the splash window's version check does the same).
     if (const ce::HRESULT hr = ce::EngineInstall::ensureInstalled(); hr < 0)
         win::LogError("TForm1::CreateManagers", "the chart engine could not be installed: " + std::to_string(hr));
+    // Without the engine's keys, an installed database and a default one, no chart view is made.
+    if (const int32_t status = ChartManager->ReadEngineRegistry(); status != 0) {
+        ShowErrorBox(viewinggroups::ChartEngineErrorSection, kEngineRegistryErrorBase + status, ErrorBoxType::Stop);
+        return;
+    }
     if (!ChartManager->Init("")) {
         ShowErrorBox(viewinggroups::ChartEngineErrorSection, 104, ErrorBoxType::Stop);
         return;

@@ -4,6 +4,7 @@
 
 #include <QToolButton>
 
+#include <filesystem>
 #include <fstream>
 
 #include "chartmanager/MapManager.h"
@@ -22,6 +23,7 @@
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 
 namespace korvan::mainwindow {
@@ -100,6 +102,29 @@ TEST_F(StartupStagesTest, AViewThatCannotStartEndsTheProgram)
     EXPECT_FALSE(form.ThirdView->initialized());
     form.iTimers1Timer3(nullptr);  // later ticks do nothing
     EXPECT_FALSE(form.ManagersCreated);
+    core::StartupAborted = false;
+}
+
+TEST_F(StartupStagesTest, AChartEngineThatCannotBeInstalledEndsTheProgramBeforeAnyView)
+{
+    RecordingPower power;
+    vcl::ScopedService<SystemPower> usePower(power);
+    // The engine cannot be set up: a file stands where its folder belongs.
+    std::filesystem::remove_all(win::ProgramFolder() / "CM93v3");
+    home().write("CM93v3", "not a folder");
+    TForm1 form;
+    core::WindowsCreated = true;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(form.ManagersCreated);
+    EXPECT_TRUE(core::StartupAborted);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");
+    EXPECT_EQ(recorder.Calls()[0].text, "Error:102");  // no installed database
+    EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_SYSTEMMODAL);  // the stop box, not a warning
+    EXPECT_TRUE(form.ExitInProgress);
+    for (const chartview::MapView* view : {form.MainView.get(), form.OverviewView.get(), form.ThirdView.get()})
+        EXPECT_TRUE(view == nullptr || !view->initialized());
+    EXPECT_TRUE(form.ChartManager == nullptr || !form.ChartManager->initialised());
     core::StartupAborted = false;
 }
 
