@@ -2,6 +2,7 @@
 
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include "mainwindow/loop/ChartCursor.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "navtools/brglist/TBrgList.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
@@ -123,6 +125,9 @@ void TForm1::UpdateChartCursor()
         mode.lineEditState = tools.LineEditMode;
         mode.pendingPick = tools.MovedWaypoint >= 1 || tools.PendingInsertLeg != -1;
         if (EditChoices.SymbolEditMode) mode.symbolEditPick = tools.PickedSymbolId != 0;
+        const MarinerObjects* objects = MarinerObjectStore();
+        const bool listOffered = objects != nullptr && Shown(objects->objectList.get());
+        mode.routePickOnChart = (down("btnPickRt") || down("btnAddRt")) && tools.PickRouteOnChart && !listOffered;
     }
     if (const navtools::brglist::TBrgList* bearings = BearingListOf(*this);
         bearings != nullptr && bearings->isVisible() && bearings->ReanchorDown())

@@ -60,6 +60,7 @@ int ModeCursorOf(const ChartModeInputs& in)
     if (in.bearingListPick) return *in.bearingListPick ? kCursorDrag : kCursorArrow;
     if (in.calculatorCursor) return *in.calculatorCursor;
     if (in.objectSelectKind == 1 || in.objectSelectKind == 3) return kCursorHook;
+    if (in.objectSelectKind == 2 && in.routePickOnChart) return kCursorHook;
     for (const int state : {in.routeEditState, in.lineEditState})
         if (state == kDrawing || state == kEditing) return kCursorArrow;
     return kCursorEcdis;

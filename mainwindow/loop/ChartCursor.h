@@ -31,9 +31,8 @@ struct ChartCursorInputs {
 };
 
 // The editing modes that give the chart's cursor inside the chart, in the order they count.
-// The route library keeps no pick state of its own here (none of its windows picks on the
-// chart), so its pick conditions (a library pick with the route pick or add button down, a
-// library pick pending, an alternative in hand) never hold and have no inputs.
+// The route library keeps no pending pick or alternative of its own here, so those conditions
+// never hold and have no inputs; its pick on the chart (routePickOnChart) does.
 struct ChartModeInputs {
     bool areaSelectionPending = false;  // the data transfer's area is being drawn
     bool deletingArea = false;          // ... for the delete function: the delete-area cursor
@@ -48,7 +47,10 @@ struct ChartModeInputs {
     // The bearing list shown with its re-anchoring on: whether a bearing is picked to move.
     std::optional<bool> bearingListPick;
     std::optional<int> calculatorCursor;  // the calculator's lines of position under the mouse
-    int objectSelectKind = 0;           // 1 track, 3 symbol: the hook
+    int objectSelectKind = 0;           // 1 track, 3 symbol: the hook; 2 route, see below
+    // The route pick or add button is down with picking on the chart switched on and the object
+    // list not offering the routes: with select kind 2 the hook.
+    bool routePickOnChart = false;
     int routeEditState = 0, lineEditState = 0;  // 2 drawing, 3 editing
     bool pendingPick = false;           // a waypoint or leg of the edited route or line in hand
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/settings/SettingsBlock.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -62,7 +63,10 @@ void MoveSimulated(Arpa_typ& t, int32_t nowSeconds) {
     const double hours = (nowSeconds - t.TrackTime[kTrackHistoryPoints]) / 3600.0;
     const ce::GeoPoint start = t.TrackGeo[kTrackHistoryPoints];
     ce::GeoPoint position = start;
-    ce::geo::RL_DirPosComputation(start, position, ce::geo::deg2rad(t.Cog), t.Sog * hours);
+    // Along the geodesic: over the two days a simulated target lives the rhumb line would drift
+    // from the ellipsoid track the other target passes use.
+    ce::geo::DirPosComputation_f(start, position, static_cast<float>(ce::geo::deg2rad(t.Cog)),
+                                 static_cast<float>(t.Sog * hours));
     t.Pos = position;
     t.ReportedPos = position;
 }

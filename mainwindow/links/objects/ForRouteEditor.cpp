@@ -229,6 +229,8 @@ void MainWindowForRouteEditorOfWindow::WaypointWindowShownOrHidden()
     if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_); tide != nullptr) {
         if (tides::windows::TTotalTideWin* window = tide->Window(); window != nullptr && window->isVisible())
             window->move(tide->ShownPosition(window->frameGeometry().size()));
+        // The waypoint tide window panel follows the route the editor shows or let go.
+        tide->UpdateWaypointTideWindow();
     }
 }
 

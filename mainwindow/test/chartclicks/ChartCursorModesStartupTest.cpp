@@ -44,6 +44,8 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
     ASSERT_NE(bearings, nullptr);
     navtools::TMarCalc* calc = form.findChild<navtools::TMarCalc*>("MarCalc");
     ASSERT_NE(calc, nullptr);
+    auto* pickRoute = form.findChild<QToolButton*>("btnPickRt");
+    ASSERT_NE(pickRoute, nullptr);
     chartmanager::clicks::ChartClickState& tools = form.ChartClicks->State;
     const chartmanager::clicks::ChartClickState idle = tools;
     using namespace loop;
@@ -61,6 +63,8 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
         {"cutting a track", [&] { tools.TrackCutMode = true; }, kCursorCut},
         {"colouring a track", [&] { tools.TrackColourMode = true; }, kCursorDrag},
         {"selecting a track", [&] { tools.ObjectSelectKind = 1; }, kCursorHook},
+        {"picking a route on the chart", [&] { tools.ObjectSelectKind = 2; pickRoute->setChecked(true); tools.PickRouteOnChart = true; }, kCursorHook},
+        {"route pick from the list: not on the chart", [&] { tools.ObjectSelectKind = 2; pickRoute->setChecked(true); }, kCursorEcdis},
         {"drawing a line: the arrow shows as the drag cursor", [&] { tools.LineEditMode = 2; }, kCursorDrag},
         {"editing a route with nothing in hand", [&] { core::ActiveRoute->state = 3; }, kCursorArrow},
         {"editing a route with a waypoint in hand", [&] { core::ActiveRoute->state = 3; tools.MovedWaypoint = 2; }, kCursorDrag},
@@ -80,6 +84,7 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
         core::ActiveRoute->state = 0;
         calc->btnMarkEP->setChecked(false);
         form.EditChoices.SymbolEditMode = false;
+        pickRoute->setChecked(false);
         row.set();
         form.LastChartMouse = QPoint(form.MapPanel->width() / 2, form.MapPanel->height() / 2);
         form.ChartMouseMoved = false;
@@ -89,6 +94,7 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
     EXPECT_TRUE(bearings->ReanchorDown());
     bearings->ReleaseReanchor();
     bearings->hide();
+    pickRoute->setChecked(false);
     tools = idle;
     form.DataAreaSelectionPending = false;
     form.EditChoices.SymbolEditMode = false;

@@ -365,6 +365,17 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     QLabel* caption = form->pnTTWin->findChildren<QLabel*>().value(0);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    // The waypoint window shown or hidden settles the panel at once: it goes while the route is
+    // drawn, and comes back when the route is let go.
+    ASSERT_NE(form->WpDlg, nullptr);
+    core::PrimaryRoute.state = 2;
+    form->WpDlg->show();
+    EXPECT_FALSE(form->pnTTWin->isVisible()) << "shown for a route being drawn";
+    core::PrimaryRoute.state = 0;
+    window->SelectSafeWindow(0);
+    window->StationData.SelectedInterval.WaypointIndex = 1;
+    form->WpDlg->hide();
+    EXPECT_TRUE(form->pnTTWin->isVisible()) << "not back when the route was let go";
     // The ETA time base switched on the check panel refills the shown panel.
     caption->setText("stale");
     form->txWpEtaClick(true);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "sentences/targets/TargetPasses.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
@@ -155,6 +156,15 @@ TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
     t.TrackTime[kTrackHistoryPoints] = 0;
     AgeTargets(360, kLostRangeNm);  // six minutes at 10 knots: one NM north
     EXPECT_NEAR(ce::geo::nrm2deg(t.Pos.lat), 54.0 + 1.0 / 60.0, 1e-3);
+    // A day east at 20 knots in high latitudes follows the geodesic, not the parallel.
+    t.Sog = 20.0f;
+    t.Cog = 90.0f;
+    t.TrackGeo[kTrackHistoryPoints] = ce::geo::toGeoPoint(0.0, 60.0);
+    AgeTargets(86400, kLostRangeNm);
+    ce::GeoPoint along{};
+    ce::geo::DirPosComputation_f(ce::geo::toGeoPoint(0.0, 60.0), along, static_cast<float>(ce::geo::deg2rad(90.0)), 480.0f);
+    EXPECT_EQ(ce::GeoPoint(t.Pos), along);
+    EXPECT_LT(ce::geo::nrm2deg(t.Pos.lat), 59.5);
     t.Age = 172799;
     AgeTargets(400, kLostRangeNm);
     EXPECT_EQ(+t.Number, 7);
