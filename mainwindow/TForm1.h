@@ -1100,7 +1100,6 @@ public:
     // The anti-grounding check's parameters (ship height, check time and width, the non-ENC
     // flag) to the main and/or the overview view.
     void ApplyDangerCheckParameters(bool mainView, bool overviewView);
-    bool OverviewNonEncCheck = false;  // the overview's non-ENC flag
     bool ApplicationHints = true;         // hints are shown (ckHints)
     double AisLostRangeNm = 1.0;          // cmbAisLost
     int32_t AisTrackMinutes = 120;        // cmbAisTrack: past-track points, one a minute or thinned

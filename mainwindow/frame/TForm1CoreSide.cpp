@@ -87,7 +87,8 @@ void TForm1::MainViewDrawn()
 void TForm1::RequestDangerListRefresh() { loop::RequestMarinerDangerLookAhead(); }
 // The one-second tick draws the main view again when this runs out.
 void TForm1::SetChartRefreshCountdown(int32_t seconds) { mainLoop_->chartRefreshCountdown = seconds; }
-bool TForm1::RadarSelectionFlag() const { return false; }
+// On while radar 1 is the reference radar: its antenna is the ship geometry's radar A point.
+bool TForm1::RadarSelectionFlag() const { return RadarOneReference; }
 std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return ChartSetList; }
 void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
 bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }

@@ -283,7 +283,8 @@ void TForm1::ApplyDangerCheckParameters(bool mainView, bool overviewView)
             view->SetDangerCheckParameters(shipHeight, DangerCheckSeconds, DangerCheckWidthNm, 0, kDangerCheckMinSpeedKnots, nonEnc);
     };
     if (mainView) apply(MainView.get(), !ckWorldCheck->isChecked());
-    if (overviewView) apply(OverviewView.get(), OverviewNonEncCheck);
+    // The overview's flag is the one the minute check found at own ship: a non-official chart there.
+    if (overviewView) apply(OverviewView.get(), OfficialChartAtOwnShip.has_value() && !*OfficialChartAtOwnShip);
 }
 
 void TForm1::cbBoatVectorChange(QObject*)

@@ -10,11 +10,13 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <cmath>
 #include <filesystem>
 
 #include "chartview/MapView.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/ShipOffsets.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
@@ -193,14 +195,22 @@ TEST_F(DayNight, TheOrientationTurnsTheMainViewAndPicksTheReferenceRadar)
     EXPECT_TRUE(form.OrientationChanged);
     EXPECT_FALSE(form.RadarOrientation);
 
+    // The reference radar's antenna is the ship geometry's radar A point (a radar 5 m and one
+    // 500 m aft of the bow, on the centre line).
+    core::SettingsBlock.radar_bow1 = 5;
+    core::SettingsBlock.radar_bow2 = 500;
+    core::SettingsBlock.radar_stbd1 = core::SettingsBlock.radar_stbd2 = 0;
+    const auto radarAMetres = [] { return core::ShipReferenceOffsets.radarA.distanceNm * 1852.0f; };
     Choose(form.DispMode, 4);
     EXPECT_TRUE(form.RadarOrientation);
     EXPECT_TRUE(form.AutoCentreWanted);
     EXPECT_EQ(form.SelectedRadar, 1);
     EXPECT_FALSE(form.RadarOneReference);
+    EXPECT_NEAR(radarAMetres(), std::abs(core::HullToBow - 500.0f), 0.05f);
     Choose(form.DispMode, 3);
     EXPECT_EQ(form.SelectedRadar, 0);
     EXPECT_TRUE(form.RadarOneReference);
+    EXPECT_NEAR(radarAMetres(), std::abs(core::HullToBow - 5.0f), 0.05f);
 
     Choose(form.DispMode, 0);
     EXPECT_FLOAT_EQ(form.ChartRotation, 0.0f);

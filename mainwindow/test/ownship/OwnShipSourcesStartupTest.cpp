@@ -378,9 +378,9 @@ TEST_F(OwnShipSourcesTest, ASensorsNoCourseAndNoSpeedLeaveTheValuesInUse)
 
 TEST_F(OwnShipSourcesTest, TheOverlayMarksTheAntennaOfTheRadarInUseAndTheCheckPanelsShipEnd)
 {
-    // Radar 1 at the conning position, radar 2 50 m aft of it; without the radar selection the
-    // radar in use is radar 2.
-    Start(false, "radar_bow1=20\nradar_stbd1=0\nradar_bow2=70\nradar_stbd2=0\n");
+    // Radar 2 at the conning position, radar 1 50 m aft of it; at start radar 1 is the radar
+    // in use.
+    Start(false, "radar_bow1=70\nradar_stbd1=0\nradar_bow2=20\nradar_stbd2=0\n");
     Sail([](int pass) { return RmcOf("GP", kLat, kLon + pass * 1e-5, 90.0); });
     ASSERT_TRUE(Own().known);
     const overlay::OwnShipForOverlay drawn = MainWindowForOverlay(*form).OwnShip();

@@ -120,13 +120,13 @@ TEST_F(TargetOriginsStartup, TheRadarAntennasArePlacedFromOwnShipAlongItsCourse)
     }
     ASSERT_TRUE(form->MainLoopWork().ownShip.State().known);
 
-    // Without the radar selection flag radar 1 stands in the B slot and radar 2 in the A slot.
+    // Radar 1, the reference radar at start, stands in the A slot and radar 2 in the B slot.
     const struct {
         const char* name;
         ce::GeoPoint at;
         double azimuth, metres;
-    } antennas[] = {{"radar 1, aft: west", sentences::TargetInputs.RadarBPosition, 270.0, 100.0},
-                    {"radar 2, to starboard: south", sentences::TargetInputs.RadarAPosition, 180.0, 50.0}};
+    } antennas[] = {{"radar 1, aft: west", sentences::TargetInputs.RadarAPosition, 270.0, 100.0},
+                    {"radar 2, to starboard: south", sentences::TargetInputs.RadarBPosition, 180.0, 50.0}};
     for (const auto& a : antennas) {
         SCOPED_TRACE(a.name);
         double lat = 0, lon = 0;

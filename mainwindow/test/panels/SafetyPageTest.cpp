@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "chartmanager/Mapconfig.h"
+#include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -217,6 +218,31 @@ TEST_F(SafetyPageTest, StandbyIsRefusedAboveTheHarbourSpeed)
     EXPECT_FALSE(form.ckNoAlarm->isChecked());
     EXPECT_FALSE(form.Standby.on);
     EXPECT_TRUE(form.AlarmOffPanel->isHidden());
+}
+
+
+// The overview's check keeps the non-official-chart flag that the minute check found at own
+// ship, whichever check setting changes afterwards.
+TEST_F(SafetyPageTest, CheckSettingChangesKeepTheOverviewsNonOfficialChartFlag)
+{
+    TForm1 form;
+    Start(form);
+    ASSERT_NE(form.OverviewView, nullptr);
+    const struct {
+        bool officialAtOwnShip, nonEnc;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        form.OfficialChartAtOwnShip = c.officialAtOwnShip;
+        form.cbSector->setCurrentIndex(3);
+        form.cbSectorChange(form.cbSector);
+        EXPECT_EQ(form.OverviewView->DangerCheckInput().excludeNonEnc, c.nonEnc) << "width, official " << c.officialAtOwnShip;
+        form.cbFwd->setCurrentIndex(4);
+        form.cbFwdChange(form.cbFwd);
+        EXPECT_EQ(form.OverviewView->DangerCheckInput().excludeNonEnc, c.nonEnc) << "time, official " << c.officialAtOwnShip;
+        form.ckWorldCheck->click();
+        EXPECT_EQ(form.OverviewView->DangerCheckInput().excludeNonEnc, c.nonEnc) << "non-ENC bases, official " << c.officialAtOwnShip;
+        EXPECT_EQ(form.MainView->DangerCheckInput().excludeNonEnc, !form.ckWorldCheck->isChecked());
+    }
 }
 
 }  // namespace
