@@ -342,21 +342,24 @@ void RouteLegPainter::DrawTurn(QPainter& canvas, Leg& leg)
     leg.clockwiseTurn = leg.turnDeg > 180;
     leg.turnDrawn = leg.C != leg.H;
     const QPen saved = canvas.pen();
+    // The leg's thin pen draws the arcs and the turn marks; the turn under the cursor of a route
+    // being edited has its arcs solid and bold.
+    const QPen legPen(ToQColor(leg.routeColour), 1, leg.primary ? Qt::DashLine : Qt::DotLine);
     if (leg.turnDrawn) {
         if (leg.i == leg.choices.turnUnderCursor && leg.buttonDown()) {
-            QPen bold = saved;
+            QPen bold = legPen;
             bold.setStyle(Qt::SolidLine);
             bold.setWidth(3);
             canvas.setPen(bold);
         } else {
-            canvas.setPen(QPen(ToQColor(leg.routeColour), 1, leg.primary ? Qt::DashLine : Qt::DotLine));
+            canvas.setPen(legPen);
         }
         const int r = int(std::hypot(leg.H.x() - leg.F.x(), leg.H.y() - leg.F.y()) + 0.5);
         const QPoint from = leg.clockwiseTurn ? leg.C : leg.H, to = leg.clockwiseTurn ? leg.H : leg.C;
         for (const QPoint shift : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)})
             DrawArcBetween(canvas, leg.F + shift, r, from + shift, to + shift);
     }
-    canvas.setPen(QPen(ToQColor(leg.routeColour), 1));
+    canvas.setPen(legPen);
     for (const QPoint p : {leg.C, leg.H})
         canvas.drawRect(QRect(QPoint(p.x() - kTurnMarkHalf, p.y() - kTurnMarkHalf), QPoint(p.x() + kTurnMarkHalf, p.y() + kTurnMarkHalf)));
     canvas.setPen(saved);

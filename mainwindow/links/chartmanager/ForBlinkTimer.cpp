@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "alerts/windows/TAlarmList.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/TForm1.h"
@@ -61,6 +62,10 @@ void WindowForBlinkTimer::SetAlertListBlinkPhase(int32_t phase)
 }
 
 void WindowForBlinkTimer::PaintAlertIndicator() { form_.PaintAlertIndicator(); }
+
+// The alert manager holds the blink while a safety contour or navigational hazard alert is
+// active, as the last alert display update found it.
+bool WindowForBlinkTimer::AlertBlinkHold() const { return core::HazardAlertActive; }
 
 bool WindowForBlinkTimer::KeypadEnabled() const { return core::IniGlobals.enable_keypad > 0; }
 

@@ -44,7 +44,7 @@ public:
     void PaintAlertIndicator() override;
     bool KeypadEnabled() const override;
     void BlinkKeypadLamp() override;
-    bool AlertBlinkHold() const override { return false; }
+    bool AlertBlinkHold() const override;
     void RefreshHarbourPanelColours() override;
     bool DistanceFromLog() const override;
     double OwnSpeedKn() const override;

@@ -59,6 +59,7 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     c.trackSpanAfter = core::SettingsBlock.trk_sel_after;
     c.trackInterval1 = core::SettingsBlock.trk_show_timestep;
     c.trackInterval2 = core::SettingsBlock.trk_show_timestep2;
+    c.secondTrackTwelveHours = core::SettingsBlock.trk_show_long2 != 0;  // the Secondary group's "12 hr"
     c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
     // The main panel's left edge in chart-box pixels; the chart box's right edge while hidden.
     const bool panelShown = form_.MainPanel && !form_.MainPanel->isHidden();

@@ -40,6 +40,7 @@
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/trackcontrol/AutopilotSend.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
@@ -334,6 +335,7 @@ void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
     // The route's dangers stay highlighted on the chart only while the alerts window lists them,
     // now that the course deviation panel shows.
     RefreshRouteDangerHighlight(form_);
+    if (form_.OverviewView != nullptr) form_.OverviewView->Refresh();
     SendMonitoredRoute();  // to the other chart station
 }
 
@@ -367,6 +369,8 @@ void RouteMonitoring::StopRouteMonitoring()
     // shows for it.
     if (navtools::TEtaList* list = EtaListOf(form_); list != nullptr && !list->isHidden()) list->hide();
     if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
+    // The lane and the turn highlighted under the pointer belong to the route no longer monitored.
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.LaneDragLeg = form_.ChartClicks->State.TurnDragWaypoint = -1;
 }
 
 // A shown list follows the route; the second ETA layout shows the first waypoint the list shows

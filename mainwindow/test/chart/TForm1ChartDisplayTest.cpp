@@ -345,6 +345,27 @@ TEST_F(ChartDisplayTest, TheBlinkTimerPaintsTheAlertIndicatorAndAddsUpTheDistanc
     EXPECT_NEAR(form.Blink.DistanceRun - before, 100 * 12.0 / 18000.0, 1e-9);
 }
 
+// While a safety contour or navigational hazard alert is active the alert manager holds the
+// blink: the cycle under way skips its second half and does not start again.
+TEST_F(ChartDisplayTest, AnActiveHazardAlertHoldsTheAlertBlink)
+{
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    form.Blink.AlertBlinkCounter = -1;
+    core::HazardAlertActive = false;
+    form.iThreadTimers1Timer2(nullptr);
+    EXPECT_EQ(form.AlertListBlinkPhase, 0) << "the first half";
+    core::HazardAlertActive = true;
+    for (int tick = 1; tick <= 5; ++tick) form.iThreadTimers1Timer2(nullptr);
+    EXPECT_EQ(form.AlertListBlinkPhase, 0) << "no second half while held";
+    for (int tick = 6; tick <= 30; ++tick) form.iThreadTimers1Timer2(nullptr);
+    EXPECT_EQ(form.Blink.AlertBlinkCounter, -1) << "the cycle does not start again";
+    core::HazardAlertActive = false;
+    form.iThreadTimers1Timer2(nullptr);
+    EXPECT_EQ(form.Blink.AlertBlinkCounter, 1) << "released: the next cycle starts";
+}
+
 // The keypad's alert lamp is the Scroll Lock light of the kernel's LED class.
 TEST(ScrollLockLamp, TheLightIsTheLedsBrightness)
 {

@@ -23,8 +23,10 @@
 #include "core/frame/WinXPLook.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
+#include "mainwindow/links/overlay/ForTargetPainting.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPainter.h"
@@ -234,6 +236,23 @@ TEST_F(PastTracksStartupTest, TheWindowsTrackChoicesReachTheOwnTrackRecording)
         EXPECT_EQ(link.TrackSettings().*row.choice, before);
     }
     EXPECT_TRUE(link.TrackSettings().trackButtonDown);
+}
+
+// The Secondary group's "1 hr" and "12 hr" choose how far back the chart draws the second
+// position's track.
+TEST_F(PastTracksStartupTest, TheSecondTracksHoursReachTheChartLayer)
+{
+    StartOverTheTrackView();
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    const MainWindowForOverlay forOverlay(*form);
+    MainWindowForTargetPainting forTargets(*form, forOverlay);
+    const overlay::TargetsLayer targets(forTargets);
+    const MainWindowForChartLayer layer(*form, targets);
+    dlg.rb12h->click();
+    EXPECT_TRUE(layer.LayerChoices().secondTrackTwelveHours);
+    dlg.rb1h->click();
+    EXPECT_FALSE(layer.LayerChoices().secondTrackTwelveHours);
 }
 
 // With the secondary position shown, switching the secondary track empties the own-ship track

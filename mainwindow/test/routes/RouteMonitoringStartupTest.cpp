@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "chartmanager/clicks/ChartClickState.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/settings/IniGlobals.h"
@@ -928,7 +929,10 @@ TEST_P(RouteActivationStartupTest, TheOfficerActivatesTheLoadedRouteOnTheNoaaCha
 
     boxes.Answer(vcl::IDYES);
     form->pnChkWp->show();
+    form->ChartClicks->State.LaneDragLeg = form->ChartClicks->State.TurnDragWaypoint = 1;
     ASSERT_TRUE(StopRouteMonitoringAsked(*form));
+    EXPECT_EQ(form->ChartClicks->State.LaneDragLeg, -1) << "the highlighted lane goes with the monitoring";
+    EXPECT_EQ(form->ChartClicks->State.TurnDragWaypoint, -1) << "and the highlighted turn";
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[1].caption, "Chart route");
     EXPECT_EQ(boxes.Calls()[1].text, "Stop route monitoring?") << "no track control to stop";
