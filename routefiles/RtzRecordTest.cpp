@@ -137,6 +137,22 @@ TEST_F(RtzConvertTest, LegValuesLandOnTheWaypointWhereTheLegBegins)
     EXPECT_NEAR(ce::geo::nrm2deg(route->waypoints[3].lat), 1 + 560.0 / 60, 1e-4);  // written with 4 decimals
 }
 
+// A stay is read in both forms a stay may take: "dd:hh:mm" and an XML duration.
+TEST_F(RtzConvertTest, StayInBothForms)
+{
+    struct Case {
+        const char* stay;
+        int16_t minutes;
+    };
+    for (const Case& c : {Case{"00:01:30", 90}, Case{"01.02.05", 1565}, Case{"PT1H30M", 90}, Case{"P1DT2H", 1560},
+                          Case{"PT45M30S", 46}}) {
+        const std::string schedule = "<schedules><schedule id=\"1\"><manual><sheduleElement waypointId=\"2\" stay=\"" +
+                                     std::string(c.stay) + "\"/></manual></schedule></schedules>";
+        ASSERT_TRUE(Convert(Doc("s", Wp(1, 1, 1) + Wp(2, 1.1, 1.1), schedule))) << c.stay << manager.LastError;
+        EXPECT_EQ(route->waypoints[1].stayMinutes, c.minutes) << c.stay;
+    }
+}
+
 TEST_F(RtzConvertTest, RouteTextsAndRemarks)
 {
     auto withLegInfo = [](std::string_view info, std::string_view name = "") {

@@ -139,6 +139,10 @@ void RefreshRouteWindows(TForm1& form)
     const bool noRoute = route.routeId == 0 && route.state == 0;
     if (Shown(form.WpDlg.get()) && noRoute) form.WpDlg->hide();
     alerts::TAlarmDlg* alerts = form.AlarmDlg;
+    if (alerts == nullptr) return;
+    // A route that no longer exists has no check results: its button offers the check again.
+    if (core::PrimaryRoute.routeId == 0) alerts->route1ResultCount = 0;
+    if (core::SecondaryRoute.routeId == 0) alerts->route2ResultCount = 0;
     if (!Shown(alerts)) return;
     const bool alertListOpen = Shown(form.AlarmList);
     const bool routeResults = alerts->mode != 0;

@@ -16,7 +16,25 @@
 namespace korvan::mainwindow {
 namespace {
 
-class RouteCheckButtonStartupTest : public test::StartedWindowTest {};
+class RouteCheckButtonStartupTest : public test::StartedWindowTest {
+protected:
+    RouteCheckButton* StartWithCheckButton(TForm1& form)
+    {
+        StartShown(form, true);
+        return form.findChild<RouteCheckButton*>("RouteCheckButton");
+    }
+};
+
+// Route 1 in memory with two waypoints, the route the tools work on.
+core::R_typ& TwoWaypointRoute1()
+{
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 65534;
+    route.count = 2;
+    route.waypoints[1].lon = 10'100'000;
+    core::ActiveRoute = &route;
+    return route;
+}
 
 TEST_F(RouteCheckButtonStartupTest, RunsTheCheckOrShowsTheChosenRoutesResults)
 {
@@ -71,15 +89,10 @@ TEST_F(RouteCheckButtonStartupTest, RunsTheCheckOrShowsTheChosenRoutesResults)
 TEST_F(RouteCheckButtonStartupTest, DroppedChangesLeaveTheCheckToRunAgain)
 {
     TForm1 form;
-    StartShown(form, true);
-    auto* check = form.findChild<RouteCheckButton*>("RouteCheckButton");
+    RouteCheckButton* check = StartWithCheckButton(form);
     ASSERT_NE(check, nullptr);
     ASSERT_NE(form.AlarmDlg, nullptr);
-    core::R_typ& route = core::PrimaryRoute;
-    route.routeId = 65534;
-    route.count = 2;
-    route.waypoints[1].lon = 10'100'000;
-    core::ActiveRoute = &route;
+    core::R_typ& route = TwoWaypointRoute1();
     form.AlarmDlg->route1Others.emplace_back();
     form.AlarmDlg->route2Others.emplace_back();
     check->btnRtDng->click();
@@ -92,6 +105,28 @@ TEST_F(RouteCheckButtonStartupTest, DroppedChangesLeaveTheCheckToRunAgain)
     EXPECT_FALSE(form.AlarmDlg->route2Others.empty()) << "route 2's results stay";
     form.AlarmDlg->route2Others.clear();
     route = core::R_typ{};
+}
+
+// A route checked clear and then deleted (no id, no state) keeps no results: from the next
+// second its button offers the check again instead of the results of a route that is gone.
+TEST_F(RouteCheckButtonStartupTest, ADeletedRouteKeepsNoResults)
+{
+    TForm1 form;
+    RouteCheckButton* check = StartWithCheckButton(form);
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    core::R_typ& route = TwoWaypointRoute1();
+    route.state = 1;
+    form.AlarmDlg->mode = 1;
+    form.AlarmDlg->BuildResults(false);  // the check found nothing: "Route clear, no results."
+    ASSERT_TRUE(check->ChosenRouteHasResults());
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(check->ChosenRouteHasResults()) << "the route is still there";
+
+    route = core::R_typ{};  // as deleting it leaves it
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(check->ChosenRouteHasResults()) << "the press runs the check";
+    EXPECT_EQ(form.AlarmDlg->route1ResultCount, 0);
 }
 
 }  // namespace
