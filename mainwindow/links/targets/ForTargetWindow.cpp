@@ -136,19 +136,22 @@ void TargetWindowTenthSecond() {
 }
 
 void TargetWindowOneSecond() {
-    // Only a change of the message store reaches the window: rebuilding the message page
-    // closes its list and puts the text back at its start under the officer's eyes.
     targets::AISMessageManager* store = targets::TheAisMessageManager();
-    if (store == nullptr || !store->Tick()) return;
-    for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
-        sentences::Arpa_typ& t = sentences::TargetTable[static_cast<size_t>(slot)];
-        if (t.Number != -1 && (t.Kind == sentences::kKindAisVessel || t.Kind == sentences::kKindAisStation))
-            t.Dynamic.MessageState = store->GetTargetMessageState(t.Dynamic.Mmsi);
+    const bool storeChanged = store != nullptr && store->Tick();
+    if (storeChanged) {
+        for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
+            sentences::Arpa_typ& t = sentences::TargetTable[static_cast<size_t>(slot)];
+            if (t.Number != -1 && (t.Kind == sentences::kKindAisVessel || t.Kind == sentences::kKindAisStation))
+                t.Dynamic.MessageState = store->GetTargetMessageState(t.Dynamic.Mmsi);
+        }
     }
     targets::TArpaDlg* window = targets::ArpaDlg();
     if (window == nullptr || !window->isVisible()) return;
+    // Every second: the own ship record and the stations, which the 100 ms step leaves out.
     window->Update();
-    if (window->btnMess->isChecked()) window->btnMessClick(window->btnMess);
+    // Only a change of the message store rebuilds the message page: a rebuild closes its list
+    // and puts the text back at its start under the officer's eyes.
+    if (storeChanged && window->btnMess->isChecked()) window->btnMessClick(window->btnMess);
 }
 
 }  // namespace korvan::mainwindow

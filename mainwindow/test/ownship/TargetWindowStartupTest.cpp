@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QCursor>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -135,6 +136,40 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     sentences::ConnectedTargetLinks().ShowTarget(slot);
     sentences::ConnectedTargetLinks().TargetRemoved(slot);
     EXPECT_FALSE(window->isVisible());
+}
+
+// The own ship record's window follows the own transponder's reports: the 100 ms step leaves
+// slot 2000 out and a VDO report refreshes no window, so the one-second step keeps it current
+// also while the message store does not change.
+TEST_F(TargetWindowStartup, TheOwnShipRecordsWindowFollowsTheOwnReportsEverySecond)
+{
+    TForm1 form;
+    StartShown(form, false);
+    // What a VDO position report of the own transponder leaves in slot 2000 (no refresh).
+    sentences::Arpa_typ& own = sentences::TargetTable[size_t(sentences::kOwnShipSlot)];
+    const auto report = [&own](int sogTenths, int cogTenths) {
+        own.Dynamic.AisLat = int32_t(59.5 * 600000);
+        own.Dynamic.AisLon = int32_t(10.5 * 600000);
+        own.Dynamic.SogTenths = uint16_t(sogTenths);
+        own.Dynamic.CogTenths = uint16_t(cogTenths);
+    };
+    report(100, 900);
+    own.Kind = sentences::kKindOwnShip;
+    sentences::ConnectedTargetLinks().ShowTarget(sentences::kOwnShipSlot);
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_EQ(window->windowTitle(), "Own ship AIS data");
+    auto* speed = window->findChild<QLabel*>("txArpaSog");
+    auto* course = window->findChild<QLabel*>("txArpaCrs");
+    ASSERT_NE(speed, nullptr);
+    ASSERT_NE(course, nullptr);
+    EXPECT_EQ(speed->text(), "10.0");
+    form.iTimers1Timer3(nullptr);  // the message store's first save is behind us
+
+    report(157, 1234);
+    form.iTimers1Timer1(nullptr);  // the 100 ms step: not for the own ship record
+    form.iTimers1Timer3(nullptr);  // the one-second step
+    EXPECT_EQ(speed->text(), "15.7");
+    EXPECT_EQ(course->text(), QString::fromUtf8("123.4 \u00B0"));
 }
 
 // The target painter draws the CPA and bow-crossing situations the window's boxes ask for and
