@@ -460,11 +460,13 @@ std::array<QPoint, 17> TForm1::ShipOutlinePoints(QPoint centre, int length, doub
     const int y0 = cy - 4;
     const auto point = [](double x, double y) { return QPoint(static_cast<int>(x), static_cast<int>(y)); };
     std::array<QPoint, 17> p;
-    p[0] = point(cx + B / 2, y0 - L / 2.0 + 0.6 * B);
+    // Half an odd beam keeps its half pixel until the point is truncated.
+    const double halfBeam = B / 2.0;
+    p[0] = point(cx + halfBeam, y0 - L / 2.0 + 0.6 * B);
     p[5] = point(cx, y0 - L / 2.0);
-    p[10] = point(cx - B / 2, y0 - L / 2.0 + 0.6 * B);
-    p[11] = point(cx - B / 2, y0 + L / 2.0);
-    p[16] = point(cx + B / 2, y0 + L / 2.0);
+    p[10] = point(cx - halfBeam, y0 - L / 2.0 + 0.6 * B);
+    p[11] = point(cx - halfBeam, y0 + L / 2.0);
+    p[16] = point(cx + halfBeam, y0 + L / 2.0);
     const auto curve = [&point](QPoint first, QPoint control, QPoint last, double t) {
         const double a = t * t, m = 2 * t * (1 - t), c = (1 - t) * (1 - t);
         return point(a * first.x() + m * control.x() + c * last.x(), a * first.y() + m * control.y() + c * last.y());

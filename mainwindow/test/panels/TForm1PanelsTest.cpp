@@ -130,6 +130,12 @@ TEST(WindPanel, ShipOutlineTruncatesEveryCoordinateAsItIsComputed)
         {1, {98, 30}},  {7, {71, 21}}, {12, {70, 146}},
     };
     for (const auto& c : cases) EXPECT_EQ(p[size_t(c.index)], c.at) << "point " << c.index;
+    // An odd beam of 37: the port side lies at 82 - 18.5 = 63.5, which counts as 63.
+    const std::array<QPoint, 17> odd = TForm1::ShipOutlinePoints(QPoint(82, 82), 130, 0.0, 37);
+    EXPECT_EQ(odd[0].x(), 100);
+    EXPECT_EQ(odd[10].x(), 63);
+    EXPECT_EQ(odd[11].x(), 63);
+    EXPECT_EQ(odd[16].x(), 100);
 }
 
 TEST_F(TForm1PanelsTest, WindArrowTakesThePalettesOwnShipColour)
