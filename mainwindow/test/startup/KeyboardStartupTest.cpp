@@ -21,6 +21,7 @@
 #include <string>
 #include <system_error>
 
+#include "chartmanager/ScaleSteps.h"
 #include "chartmanager/WindowColours.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
@@ -82,16 +83,15 @@ TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
     QTest::keyClick(focused, Qt::Key_F1);
     EXPECT_TRUE(form.F1Panel->isHidden());
 
-    // Once drawn, a band without charts is not offered: its letter chooses nothing (the letters
-    // of bands with charts are the chart-store test's below).
+    // Once drawn, a band without charts is not offered on its button, yet its letter still
+    // chooses it (the letters of bands with charts are the chart-store test's below).
     ASSERT_TRUE(WaitFor([&] { return form.CurrentScale > 0; }, 30000)) << "the first drawing comes";
     EXPECT_FALSE(form.Bbtn->isEnabled());
-    const int32_t startStep = form.Scales.ScaleStep;
-    const double startScale = form.MainView->GetScale();
+    const int32_t startStep = chartmanager::ScaleBandButtons[size_t(chartmanager::kBandOverview)].bandStep;
+    ASSERT_NE(form.Scales.ScaleStep, startStep) << "the chart starts in another band";
     QTest::keyClick(&form, Qt::Key_B);
-    EXPECT_NE(form.Scales.BandLevel, chartmanager::kBandOverview);
     EXPECT_EQ(form.Scales.ScaleStep, startStep);
-    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), startScale);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), chartmanager::FixedScales[size_t(startStep)]);
     // Page Down zooms in one step.
     QTest::keyClick(&form, Qt::Key_PageDown);
     EXPECT_EQ(form.Scales.ScaleStep, startStep - 1);

@@ -1,6 +1,7 @@
 // The scale band letters on the started program with a chart in its store: once a drawing has
 // judged the bands at own ship, the letter of a band the store has charts of chooses it, the
-// letter of one it has none of is not offered, and an edit that keeps its keys keeps the letter.
+// letter of one whose button is not offered chooses it all the same, and an edit that keeps its
+// keys keeps the letter.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,15 +32,14 @@ TEST_F(ScaleBandKeysStartupTest, ALetterChoosesItsBandWhereTheStoreHasChartsOfIt
     form->AutoBtn->setChecked(true);  // the chart follows own ship: the bands are judged there
     ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->Ebtn->isEnabled() && !form->Dbtn->isEnabled(); }))
         << "a drawing at own ship offers the approach band alone";
-    const int32_t step = form->Scales.ScaleStep;
+    const int32_t step = chartmanager::ScaleBandButtons[size_t(chartmanager::kBandCoastal)].bandStep;
+    ASSERT_NE(form->Scales.ScaleStep, step);
     ASSERT_NE(step, kApproachStep);
-    const double scale = form->MainView->GetScale();
 
-    // Coastal has no chart here: D chooses nothing.
+    // Coastal has no chart here and its button is not offered: D chooses it all the same.
     QTest::keyClick(form.get(), Qt::Key_D);
-    EXPECT_NE(form->Scales.BandLevel, chartmanager::kBandCoastal);
     EXPECT_EQ(form->Scales.ScaleStep, step);
-    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), scale);
+    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), FixedScales[size_t(step)]);
 
     // E typed into the draught edit is the edit's.
     form->activateWindow();

@@ -43,6 +43,7 @@
 #include "reports/navprogram/TZManager.h"
 #include "mainwindow/toolbars/WindowOpeners.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -332,6 +333,16 @@ void WindowForKeys::ClickButton(KeyButton button)
     if (first == nullptr) {
         win::LogError("TForm1::FormKeyDown", std::string("the main window has no button ") + kButtonNames[size_t(button)]);
         return;
+    }
+    // A band letter chooses its band also where the chart manager does not offer it and its
+    // button stands disabled: the band's handler runs as the button's press would run it, and
+    // the view change then presses the band buttons for the chart shown.
+    if (button >= KeyButton::World && !first->isEnabled()) {
+        for (const form::ToolItem& item : form::MainToolItems())
+            if (item.first != nullptr && form_.*item.first == first && item.handler != nullptr) {
+                (form_.*item.handler)(nullptr);
+                return;
+            }
     }
     first->click();
 }
