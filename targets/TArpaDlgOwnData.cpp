@@ -133,10 +133,16 @@ void TArpaDlg::BuildOwnDataPage() {
 }
 
 void TArpaDlg::SetOwnFieldColour(QWidget* field, bool attention) {
+    // A field not marked takes its colours from the window again, so that a later change of
+    // the colour scheme reaches its text too (a text colour set here would keep the day's black
+    // on the night's dark field).
+    if (!attention) {
+        field->setPalette(QPalette());
+        return;
+    }
     QPalette palette = field->palette();
-    const QColor colour = attention ? AttentionColour() : this->palette().color(QPalette::Text);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, AttentionColour());
+    palette.setColor(QPalette::ButtonText, AttentionColour());
     field->setPalette(palette);
 }
 

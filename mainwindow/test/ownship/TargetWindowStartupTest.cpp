@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QPalette>
 #include <QTest>
 
 #include <cstdio>
@@ -294,6 +295,12 @@ TEST_F(TargetWindowStartup, TheOwnDataEditorTurnsTheKeypadToTextEntryUntilTheWin
     ASSERT_TRUE(window->isVisible());
     window->btnOwnClick(window->btnOwn);
     EXPECT_EQ(form.MainLoopWork().keypadPress.entryMode, keys::kEntryLetters) << "keypad keys type characters";
+    // Opened by day, the fields follow the window into the night scheme: light text on the dark field.
+    test::SetWindowScheme(core::kSchemeNight);
+    for (const QWidget* field : {static_cast<QWidget*>(window->edDraught), static_cast<QWidget*>(window->edEta),
+                                 static_cast<QWidget*>(window->cmbDest)})
+        EXPECT_EQ(field->palette().color(QPalette::Text), window->palette().color(QPalette::Text)) << field->objectName().toStdString();
+    test::SetWindowScheme(core::kSchemeDay);
     test::KeepDayAndNight(*window, "TargetWindowOwnData");
     window->hide();
     EXPECT_EQ(form.MainLoopWork().keypadPress.entryMode, keys::kEntryCommands);
