@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QCursor>
 #include <QPlainTextEdit>
 #include <QTextCursor>
