@@ -176,6 +176,8 @@ void NoticeLabels::run(const Job& job, uint64_t generation)
             LabelKey key{std::move(*name), LabelScale(id == job.highlighted), job.dotsPerInch};
             {
                 std::unique_lock hold(lock_);
+                // The pass took over (or a newer job came): what is not begun is left to it.
+                if (generation != generation_) return;
                 if (kept_.count(key)) continue;
                 busy_ = true;
             }
