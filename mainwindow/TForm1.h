@@ -1266,8 +1266,11 @@ public:
     // The weather routing window: opened on its table page when the selected route slot holds
     // routing data, else on its request page; closed when it shows.
     void btnSWRoutingClick(QObject* sender);
-    // Once a second: the routing button shows while routing is enabled.
+    // Once a second: the routing button shows, enabled, while routing is enabled (hidden and
+    // disabled otherwise), with the picture of held route data while the routing client holds
+    // data for route 1.
     void RefreshRoutingButton();
+    bool RoutingDataPictureShown = false;
     // The routing results of route 1 and route 2 loaded into the routing manager's slots, or
     // emptied for a route that is gone; a result that does not load is told in the message panel.
     void LoadRouteRoutingData();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ std::vector<const ToolItem*> BandItems(std::span<const ToolItem> items)
 // The display category button and its pictures after the bands' (Base, then Standard).
 constexpr char kCategoryButton[] = "StdBtn";
 constexpr const char* kCategoryDrawings[] = {"StdBtnBase", "StdBtnStandard"};
+// The routing button's picture while the routing client holds route data (after the categories').
+constexpr char kRoutingDataDrawing[] = "btnSWRoutingData";
 
 int ButtonCount(std::span<const ToolItem> items)
 {
@@ -65,6 +68,7 @@ vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
     for (size_t level = 1; level < bands.size(); ++level)
         list.Add(Drawing((std::string(bands[level]->name) + "NoEnc").c_str(), kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     for (const char* category : kCategoryDrawings) list.Add(Drawing(category, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
+    list.Add(Drawing(kRoutingDataDrawing, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     return list;
 }
 
@@ -85,6 +89,11 @@ int CategoryPicture(std::span<const ToolItem> items, int image)
     }
     default: return -1;
     }
+}
+
+int RoutingDataPicture(std::span<const ToolItem> items)
+{
+    return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings));
 }
 
 int BandPictureWithoutEnc(std::span<const ToolItem> items, int level)

@@ -27,6 +27,10 @@ int BandPictureWithoutEnc(std::span<const ToolItem> items, int level);
 // 38 Base, 39 Standard, as the display settings name them); -1 for any other number.
 int CategoryPicture(std::span<const ToolItem> items, int image);
 
+// Last in the list: the routing button's picture while the weather routing client holds route
+// data for route 1 (":/toolbar/btnSWRoutingData.svg"); without data the button shows its own.
+int RoutingDataPicture(std::span<const ToolItem> items);
+
 inline constexpr int kLogoPictureSize = 56;  // pixels, square
 
 // The logo of the vertical tool bar's foot, ":/toolbar/Logo.svg", as the one picture of a list.

@@ -76,6 +76,8 @@ void TForm1::ShowToolBarPictures()
     // The Standard button shows the display category the settings gave it.
     if (const int category = form::CategoryPicture(items, StdBtn->property("imageIndex").toInt()); category >= 0)
         for (QToolButton* button : {StdBtn, StdBtn2}) button->setIcon(ImageList1.Icon(category));
+    if (RoutingDataPictureShown)
+        for (QToolButton* button : {btnSWRouting, btnSWRouting2}) button->setIcon(ImageList1.Icon(form::RoutingDataPicture(items)));
     ToolBtnX->setIcon(ToolBtn->icon());
     StdBtnX->setIcon(StdBtn->icon());
 }

@@ -171,7 +171,10 @@ void TForm1::ApplyToolBarSettings()
     hidePair(NavtexBtn, NavtexBtn2, b.show_navtex == 0);
     // Routing is offered only where SWRouting.ini enables it (the window is made before this).
     const weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
-    hidePair(btnSWRouting, btnSWRouting2, !(routing && routing->IsRoutingEnabled()));
+    const bool routingEnabled = routing && routing->IsRoutingEnabled();
+    hidePair(btnSWRouting, btnSWRouting2, !routingEnabled);
+    btnSWRouting->setEnabled(routingEnabled);
+    btnSWRouting2->setEnabled(routingEnabled);
     AdaptToScreenSize();
     // The radar whose cursor the chart shows is marked on its target buttons while both show.
     const bool bothRadars = !Arpa1Btn->isHidden() && !Arpa2Btn->isHidden();

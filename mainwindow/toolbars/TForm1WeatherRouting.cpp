@@ -32,8 +32,15 @@ void TForm1::RefreshRoutingButton()
 {
     const weatherrouting::TSWRoutingDlg* window = weatherrouting::SWRoutingDlg();
     const bool enabled = window && window->IsRoutingEnabled();
-    for (QToolButton* button : {btnSWRouting, btnSWRouting2})
+    for (QToolButton* button : {btnSWRouting, btnSWRouting2}) {
         if (button->isHidden() == enabled) button->setHidden(!enabled);
+        if (button->isEnabled() != enabled) button->setEnabled(enabled);
+    }
+    const weatherrouting::SWRoutingManager* manager = weatherrouting::SWRoutingManagerInstance;
+    const bool routeData = enabled && manager && manager->HasRouteData(1);
+    if (routeData == RoutingDataPictureShown) return;
+    RoutingDataPictureShown = routeData;
+    ShowToolBarPictures();
 }
 
 void TForm1::LoadRouteRoutingData()

@@ -1,5 +1,6 @@
-// The weather routing window through the program's start-up: the routing button shows only
-// while SWRouting.ini enables routing; it opens the request page, or the table page once the
+// The weather routing window through the program's start-up: the routing button shows, enabled,
+// only while SWRouting.ini enables routing, with its picture of held route data while route 1
+// holds a routing result; it opens the request page, or the table page once the
 // selected route slot holds a routing result, and closes the window; the route 1, route 2 and
 // swap buttons choose the slot shown; every hide writes the settings back; the pages grabbed by
 // day and at night.
@@ -8,6 +9,8 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +28,8 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarItems.h"
+#include "mainwindow/form/ToolBarPictures.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -71,6 +76,11 @@ protected:
         return text;
     }
     bool ButtonShown() const { return !form.btnSWRouting->isHidden(); }
+    QImage ButtonPicture() const { return form.btnSWRouting2->icon().pixmap(form::kToolPictureSize).toImage(); }
+    QImage RoutingDataPicture() const
+    {
+        return form.ImageList1.Icon(form::RoutingDataPicture(form::MainToolItems())).pixmap(form::kToolPictureSize).toImage();
+    }
     // The current route: three waypoints in the Chesapeake Bay.
     static void SetCurrentRoute(const char* name, int waypoints)
     {
@@ -105,9 +115,10 @@ TEST_F(RoutingWindowStartupTest, WithoutTheSettingsFileRoutingIsNotOffered)
     EXPECT_FALSE(ButtonShown());
     EXPECT_TRUE(window.DemoMode);
     EXPECT_TRUE(fs::is_directory(home() / "Routing Navbox Directory")) << "the demo exchange folder, made on first start";
-    form.btnSWRouting->click();  // the button may still be pressed by a key: the window opens
-    EXPECT_TRUE(window.isVisible());
-    window.hide();
+    EXPECT_FALSE(form.btnSWRouting->isEnabled()) << "hidden and disabled";
+    EXPECT_FALSE(form.btnSWRouting2->isEnabled());
+    form.btnSWRouting->click();
+    EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(form.btnSWRouting->isChecked());
     EXPECT_FALSE(fs::exists(home() / "SWRouting.ini")) << "the program never makes the file";
 }
@@ -148,7 +159,11 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     // A result in slot 1 (of route 1): the table page.
     core::PrimaryRoute.routeId = 1;
     weatherrouting::SWRoutingManager& manager = *window.Manager();
+    const QImage withoutData = ButtonPicture();
     ASSERT_TRUE(manager.LoadResponseFile(StoreResult(), 1)) << manager.GetLastError();
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(ButtonPicture(), RoutingDataPicture()) << "the picture of held route data";
+    EXPECT_NE(ButtonPicture(), withoutData);
     form.btnSWRouting->click();
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabSheetTable);
@@ -184,6 +199,8 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_TRUE(manager.HasRouteData(2));
     EXPECT_FALSE(manager.HasRouteData(1));
     EXPECT_EQ(window.SelectedSlot, 1) << "the swap keeps the selected slot";
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(ButtonPicture(), withoutData) << "route 1 holds no route data now";
 }
 
 TEST_F(RoutingWindowStartupTest, TheRoutingAndWeatherWindowsCloseEachOther)
@@ -192,6 +209,7 @@ TEST_F(RoutingWindowStartupTest, TheRoutingAndWeatherWindowsCloseEachOther)
     StartShown(form, true);
     weather::TWeatherDlg2 weatherWindow;
     weatherrouting::TSWRoutingDlg window;
+    form.iTimers1Timer3(nullptr);  // the routing button shows within a second of the window
     form.WeatherBtn->click();
     ASSERT_TRUE(weatherWindow.isVisible());
     form.btnSWRouting->click();
@@ -261,6 +279,7 @@ TEST_F(RoutingWindowStartupTest, DemoModeCopiesTheCannedAnswerOfADemonstrationRo
     home().write("Routing Demo/" + canned + ".rsp", FullResponse());
     StartShown(form, true);
     weatherrouting::TSWRoutingDlg window;
+    form.iTimers1Timer3(nullptr);
     ASSERT_TRUE(window.DemoMode);
     const fs::path exchange = home() / "Routing Navbox Directory";
     SetCurrentRoute("Case1 EU-US test", 3);
