@@ -184,6 +184,27 @@ TEST_F(AlarmManagerTest, ConvertTurnsAnEarlyWarningIntoTheChangeCourseAlarm) {
     EXPECT_EQ(Find(1262, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE)->Revision, 2);
 }
 
+// A raised priority is a reported change (revision and escalation go up): the central alert
+// management hears of it, as it hears of a new type, or it would keep the old priority and
+// revision until the next repeat.
+TEST_F(AlarmManagerTest, ConvertRaisingOnlyThePriorityReportsTheNewRevision) {
+    Make(2);
+    manager->RaiseAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
+    DrainAll();
+    clock.Advance(1);
+    manager->ConvertAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, 3, tagALARM_TYPES::AT_NONE, 0, "");
+    const TAlarm* a = Find(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Priority, 3);
+    EXPECT_EQ(a->Revision, 2);
+    EXPECT_EQ(a->Escalation, 1);
+    const std::vector<std::string> reported = {
+        Sentence("$EIALF,2,1,1,120001.000,B,A,V,SRN,10558,,2,1,Lost Sensor Posi"),
+        Sentence("$EIALF,2,2,1,,,,,SRN,10558,,2,1,Lost Sensor Position 1"),
+    };
+    EXPECT_EQ(Take(AlertPort::Alarm), reported);
+}
+
 // A full list gives way with its least urgent record that is not an active unacknowledged
 // alarm or warning; it never drops one of those.
 TEST_F(AlarmManagerTest, AFullListDropsTheOldestAcknowledgedCautionFirst) {
