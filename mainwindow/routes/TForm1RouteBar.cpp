@@ -46,6 +46,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/list/ObjectTexts.h"
 #include "objects/routes/RouteTable.h"
+#include "objects/routes/StoredCheckMarks.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -709,6 +710,10 @@ void TForm1::RtOkExecute(QObject* sender)
         if (route.routeId == 0 && core::PrimaryRoute.routeId == 0)
             for (QToolButton* b : {RouteBtn, RouteBtn2}) b->setChecked(false);
     }
+    // A drawn route's stored points take up the marks its waypoints carry now.
+    if (route.state == kRouteDrawing)
+        if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
+            objects::StoreRouteCheckMarks(mariners->store, route, s.RouteForward, std::nullopt);
     if (route.state == kRouteEditing && route.routeId == kRouteNotStored) {
         // A route kept only in memory is taken up as it is, and the finish ends there: the
         // route generation window it may have come from stays open.

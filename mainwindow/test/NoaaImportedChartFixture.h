@@ -21,6 +21,7 @@
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/ProgramEntry.h"
 #include "outside/chartengine/import/CatalogueManager.h"
+#include "overlay/routes/RouteCheckStarter.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "tests/TestSupport.h"
@@ -93,6 +94,25 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         return done();
+    }
+
+    // The route check of the active route, with the one-second tick's share once a second until
+    // it takes up the check's end (its countdown runs out only after a minute); false when the
+    // check did not end within 50 s.
+    bool CheckTheActiveRoute()
+    {
+        form->StartRouteCheck();
+        overlay::RouteCheckStarter& checks = form->RouteChecks();
+        QElapsedTimer waited, second;
+        waited.start();
+        second.start();
+        while (checks.Countdown(false) > 0 && waited.elapsed() < 50000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (second.elapsed() < 1000) continue;
+            second.restart();
+            checks.OnceASecond();
+        }
+        return checks.Countdown(false) == 0;
     }
 
     std::unique_ptr<TForm1> form;

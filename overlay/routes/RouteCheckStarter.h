@@ -27,7 +27,8 @@ public:
     virtual void ShowCheckPanel(const std::string& text) = 0;
     virtual void HideCheckPanel() = 0;
     // The anti-grounding alerts window takes the finished check's results of the active route
-    // (route 1 primary, 2 secondary), lists them and marks the route's leg flags; the route
+    // (route 1 primary, 2 secondary), lists them and marks the route's leg flags; a stored route
+    // keeps the flags and the safety coding of the check in its point records; the route
     // editor shows the flags.
     virtual void ListRouteCheckResults(int route) = 0;
     virtual void RequestRepaint() = 0;

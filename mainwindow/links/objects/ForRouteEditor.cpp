@@ -108,11 +108,13 @@ bool ProgramForRouteEditorOfWindow::RouteForward() const
     return form_.ChartClicks == nullptr || form_.ChartClicks->State.RouteForward;
 }
 
-int16_t ProgramForRouteEditorOfWindow::StoredSafetyCoding() const
+int16_t StoredSafetyCodingOf(const TForm1& form)
 {
-    const bool worldCheck = form_.ckWorldCheck != nullptr && form_.ckWorldCheck->isChecked();
+    const bool worldCheck = form.ckWorldCheck != nullptr && form.ckWorldCheck->isChecked();
     return int16_t(core::SettingsBlock.safety + (worldCheck ? 0 : kWithoutWorldCheck));
 }
+
+int16_t ProgramForRouteEditorOfWindow::StoredSafetyCoding() const { return StoredSafetyCodingOf(form_); }
 
 int32_t ProgramForRouteEditorOfWindow::MinTurnRadiusTc() const { return core::SettingsBlock.tc_radius_min; }
 

@@ -29,6 +29,10 @@ ce::GeoPoint ChartViewCentre();
 // The waypoint window's height in pixels while it is shown; none while it is hidden.
 std::optional<int> WaypointWindowHeightOf(const TForm1& form);
 
+// The safety field a stored route keeps of the checks it gets: the safety contour in metres, 100
+// more while the non-ENC check is off.
+int16_t StoredSafetyCodingOf(const TForm1& form);
+
 class ProgramForRouteEditorOfWindow final : public objects::ProgramForRouteEditor {
 public:
     explicit ProgramForRouteEditorOfWindow(TForm1& form) : form_(form) {}

@@ -5,10 +5,15 @@
 #include "alerts/windows/TAlarmDlg.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/objects/ForRouteEditor.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/TDbObj.h"
+#include "objects/routes/StoredCheckMarks.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 
@@ -40,6 +45,9 @@ void MainWindowForRouteCheck::ListRouteCheckResults(int route)
         window->mode = route;
         window->BuildResults(true);
     }
+    // The findings go with the stored route before the route editor reads its leg marks back.
+    if (MarinerObjects* objects = form_.MarinerObjectStore(); objects != nullptr && objects->open && core::ActiveRoute)
+        objects::StoreRouteCheckMarks(objects->store, *core::ActiveRoute, RoutesLoadedForward(), StoredSafetyCodingOf(form_));
     if (form_.WpDlg && !form_.WpDlg->isHidden()) form_.WpDlg->UpdateRoute(true);
 }
 

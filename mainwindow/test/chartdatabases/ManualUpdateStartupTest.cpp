@@ -925,19 +925,7 @@ TEST_F(ManualUpdateStartupTest, TheRouteCheckFindsAnObstructionAddedOnALeg)
     route.waypoints[0].legCourse = route.waypoints[1].legCourse = 90;  // as the route store gives a loaded route
     core::ActiveRoute = &route;
     const auto obstructionsFound = [&] {
-        form->StartRouteCheck();
-        overlay::RouteCheckStarter& checks = form->RouteChecks();
-        // The one-second tick takes up the check's end; its countdown runs out only after a minute.
-        QElapsedTimer waited, second;
-        waited.start();
-        second.start();
-        while (checks.Countdown(false) > 0 && waited.elapsed() < 50000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            if (second.elapsed() < 1000) continue;
-            second.restart();
-            checks.OnceASecond();
-        }
-        EXPECT_EQ(checks.Countdown(false), 0) << "the check ended";
+        EXPECT_TRUE(CheckTheActiveRoute()) << "the check ended";
         int found = 0;
         for (const chartview::DangerList* list : {&form->AlarmDlg->route1Dangers, &form->AlarmDlg->route1Others})
             for (const chartview::TDangerObject& d : *list) found += d.classCode == kObstruction;
