@@ -115,6 +115,9 @@ void LogPage::ShowReport(const Report& report)
     const std::filesystem::path home = win::ProgramFolder();
     const std::filesystem::path file = report.file ? win::ResolveNoCase(home, std::string("log\\") + report.file) : DeadReckoningLogOf(home, dtLogDate->date());
     if (report.write) report.write(file);
+    // A route printout loaded behind the report viewer leaves the hidden window in route mode:
+    // a log is saved and printed as itself.
+    text->LeaveRouteMode();
     text->ShowFile(file, {report.width, kReportHeight}, false, report.mode);
     text->EncLogMode = report.encLog;
 }

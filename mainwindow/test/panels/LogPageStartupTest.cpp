@@ -101,6 +101,30 @@ TEST_F(LogPageStartupTest, TheDateEnablesTheReportsWhoseLogsExistAndAReportShows
     EXPECT_EQ(text->ReportTextFile, win::ProgramPath("log\\ENCused.txt")) << "in the log folder, whatever its case";
 }
 
+// The route bar's Print leaves the hidden text window in route mode while the report viewer
+// shows the route: a log report shown after it is saved and printed as itself, not as the route.
+TEST_F(LogPageStartupTest, AReportShownAfterTheRoutePrintoutIsNoRoute)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    const QDate date(2026, 3, 15);
+    Write(DeadReckoningLogOf(home().path(), date), "12:00 DR fix 42 18.000N 070 54.000W\r\n");
+    page.dtLogDate->setDate(date);
+    objects::TDlgFileEdit* text = TextWindowOf(form);
+    ASSERT_NE(text, nullptr);
+    for (QToolButton* button : {page.btnDRfix, page.btn12hENC}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        text->hide();
+        text->LoadRoutePrintout(home().path() / "log" / "route.txt");
+        ASSERT_TRUE(text->RouteMode);
+        ASSERT_FALSE(text->isVisible());
+        button->click();
+        ASSERT_TRUE(text->isVisible());
+        EXPECT_FALSE(text->RouteMode);
+    }
+}
+
 // A position and course without a heading sensor: the minute is recorded without a heading,
 // and the 20-minute log shows dashes for it, not a heading of north.
 TEST_F(LogPageStartupTest, TheTwentyMinuteLogShowsALostHeadingAsDashes)
