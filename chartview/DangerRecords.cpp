@@ -25,9 +25,9 @@ namespace {
 // S-57 attributes of the record texts.
 enum : int32_t {
     DATEND = 85, DATSTA = 86, DRVAL1 = 87, DRVAL2 = 88, PEREND = 118, PERSTA = 119,
-    VALDCO = 174, VALSOU = 179, VERCLR = 181, VERCCL = 182, VERCOP = 183, VERCSA = 184
+    VALDCO = 174, VALSOU = 179, VERCCL = 181, VERCLR = 182, VERCOP = 183, VERCSA = 184
 };
-constexpr std::array<int32_t, 4> kClearanceOrder{VERCSA, VERCLR, VERCCL, VERCOP};
+constexpr std::array<int32_t, 4> kClearanceOrder{VERCSA, VERCCL, VERCLR, VERCOP};
 
 // Information-record fields of a non-ENC data set whose objects the check leaves out.
 struct InfoOffsets {

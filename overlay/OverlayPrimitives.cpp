@@ -230,8 +230,10 @@ int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QStr
 
 QRect DrawInfoBox(QPainter& canvas, const PrimitiveContext& context, int x, int y, Colour background, const QString& text)
 {
-    const QStringList lines = text.split('\n');
-    if (text.isEmpty() || lines.isEmpty()) return {};
+    // Lines as a string list takes them: a line break at the very end starts no further line.
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    if (lines.isEmpty()) return {};
     canvas.setPen(QPen(ToQColor(context.windowTextColour), 1));
     canvas.setBrush(QBrush(ToQColor(background)));
     const QFont font = SmallFont();

@@ -184,6 +184,8 @@ TEST(OverlayInfoBox, IsAsHighAsItsLinesAndEightPixelsWiderThanTheWidest)
     EXPECT_EQ(box.height(), 3 * metrics.height());
     EXPECT_EQ(box.width(), metrics.horizontalAdvance("two two") + 4);
     EXPECT_EQ(DrawInfoBox(canvas.painter, context, 10, 20, 0x00FFFFFF, ""), QRect());
+    // A closing line break ends the last line; it adds no empty one below.
+    EXPECT_EQ(DrawInfoBox(canvas.painter, context, 10, 20, 0x00FFFFFF, "one\ntwo two\n").height(), 2 * metrics.height());
 }
 
 TEST(OverlayLabel, FontFollowsTheDisplaySizeFactorTruncated)
