@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -259,12 +261,17 @@ TEST_F(DockingOverlayStartup, AnchorWatchDrawsTheSwingCircleAndRaisesItsAlert)
     ce::geo::DirPosComputation(anchorGeo, movedGeo, ce::geo::deg2rad(0), 0.2);
     QPoint moved;
     ASSERT_TRUE(harness->view.GeoToScreen(movedGeo, moved));
-    frame.cursor = moved;
-    frame.cursorGeo = movedGeo;
     frame.palette.UINFB = kProbe;  // the planning circle
-    form->PaintOverlay(false);
-    EXPECT_EQ(core::AnchorPosition(core::SettingsBlock), movedGeo);
-    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), moved + QPoint(r, 0), 2, kProbe))
+    // The pointer moved over the chart box: the overlay follows at once, with no other repaint.
+    QMouseEvent move(QEvent::MouseMove, QPointF(moved), form->MapBox->mapToGlobal(QPointF(moved)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->MapBox, &move);
+    QCoreApplication::processEvents();  // the repaint the move asked for
+    const ce::GeoPoint placed = core::AnchorPosition(core::SettingsBlock);
+    double offNm = 1.0;
+    ce::geo::InvPosComputation(placed, movedGeo, &offNm, nullptr);
+    EXPECT_LT(offNm, 0.01) << "the anchor goes where the pointer is";
+    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), moved + QPoint(r, 0), 3, kProbe))
         << "the planning circle around the cursor";
     form->MapBoxClick(form->MapBox, 0, moved.x(), moved.y());
     EXPECT_FALSE(window.AnchorBeingMoved);
