@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -262,11 +260,7 @@ TEST_F(DockingOverlayStartup, AnchorWatchDrawsTheSwingCircleAndRaisesItsAlert)
     QPoint moved;
     ASSERT_TRUE(harness->view.GeoToScreen(movedGeo, moved));
     frame.palette.UINFB = kProbe;  // the planning circle
-    // The pointer moved over the chart box: the overlay follows at once, with no other repaint.
-    QMouseEvent move(QEvent::MouseMove, QPointF(moved), form->MapBox->mapToGlobal(QPointF(moved)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->MapBox, &move);
-    QCoreApplication::processEvents();  // the repaint the move asked for
+    HoverTo(moved);  // the move alone repaints the overlay
     const ce::GeoPoint placed = core::AnchorPosition(core::SettingsBlock);
     double offNm = 1.0;
     ce::geo::InvPosComputation(placed, movedGeo, &offNm, nullptr);
