@@ -71,6 +71,9 @@ public:
     // The chart box shows the drag cursor (a point in hand) or the area-delete cursor: the
     // overlay follows every move of the pointer.
     virtual bool DragCursorShown() const = 0;
+    // A window's mark follows the pointer over the chart: the bearing list's bearing being
+    // re-anchored, or the docking window's anchor being moved. The overlay follows every move.
+    virtual bool PointerMarkFollows() const = 0;
     // The cursor bearings shown relative to the heading switch to true bearings (a measurement
     // starts in true bearings).
     virtual void ShowTrueBearings() = 0;

@@ -2,7 +2,8 @@
 // monitored route, the leg label and the tide or stream station under the pointer, the point of a route being drawn, the
 // point being moved, the camera marker and the curved EBL's handle in hand follow the pointer,
 // and the overlay is repainted at once while the bearing tool's end, an index line's preview,
-// the camera marker or the curved EBL follows it or a waypoint is hovered, else once for a hover result found.
+// the camera marker, the curved EBL or a window's mark in hand follows it or a waypoint is
+// hovered, else once for a hover result found.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -95,7 +96,7 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     // for its repaint gets it.
     if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
         s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || markerHeld || curvedEblDrag || areaDrawn || vertexDrag ||
-        window_.DragCursorShown()) {
+        window_.PointerMarkFollows() || window_.DragCursorShown()) {
         window_.PaintOverlay();
     } else if (s.LabelHoverPending) {
         s.LabelHoverPending = false;

@@ -137,6 +137,20 @@ TEST_F(ChartClicksTest, TheMouseMoveFindsTheMonitoredWaypointAndTheLegLabelUnder
     core::PrimaryRoute = saved;
 }
 
+// A window's mark in hand (a bearing being re-anchored, the docking window's anchor being
+// moved) follows the pointer: every move repaints the overlay, and none once it is put down.
+TEST_F(ChartClicksTest, AWindowsMarkInHandRepaintsTheOverlayOnEveryMove)
+{
+    window.step = 5;
+    window.overlayPaints = 0;
+    window.pointerMarkFollows = true;
+    for (const QPoint at : {QPoint(600, 400), QPoint(601, 402), QPoint(640, 420)}) clicks.MapBoxMouseMove(at.x(), at.y());
+    EXPECT_EQ(window.overlayPaints, 3);
+    window.pointerMarkFollows = false;
+    clicks.MapBoxMouseMove(650, 430);
+    EXPECT_EQ(window.overlayPaints, 3) << "the mark put down, nothing hovered";
+}
+
 // A tide or stream station under the pointer (below step 14) gets its texts with one overlay
 // repaint, and loses them with one more when the pointer leaves it.
 TEST_F(ChartClicksTest, ATideStationUnderThePointerRepaintsItsTextsOnAndOffOnce)

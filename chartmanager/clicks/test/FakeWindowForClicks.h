@@ -27,6 +27,8 @@ public:
     }
     bool PanCursorShownAt(std::optional<QPoint>) override { return panCursor; }
     bool DragCursorShown() const override { return false; }
+    bool pointerMarkFollows = false;
+    bool PointerMarkFollows() const override { return pointerMarkFollows; }
     bool LaneEditingOffered() const override { return lanesOffered; }
     bool RouteWarningWhileMonitored() const override { return routeWarningMonitored; }
     bool routeWarningMonitored = false;

@@ -259,12 +259,13 @@ TEST_F(DockingOverlayStartup, AnchorWatchDrawsTheSwingCircleAndRaisesItsAlert)
     ce::geo::DirPosComputation(anchorGeo, movedGeo, ce::geo::deg2rad(0), 0.2);
     QPoint moved;
     ASSERT_TRUE(harness->view.GeoToScreen(movedGeo, moved));
-    frame.cursor = moved;
-    frame.cursorGeo = movedGeo;
     frame.palette.UINFB = kProbe;  // the planning circle
-    form->PaintOverlay(false);
-    EXPECT_EQ(core::AnchorPosition(core::SettingsBlock), movedGeo);
-    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), moved + QPoint(r, 0), 2, kProbe))
+    HoverTo(moved);  // the move alone repaints the overlay
+    const ce::GeoPoint placed = core::AnchorPosition(core::SettingsBlock);
+    double offNm = 1.0;
+    ce::geo::InvPosComputation(placed, movedGeo, &offNm, nullptr);
+    EXPECT_LT(offNm, 0.01) << "the anchor goes where the pointer is";
+    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), moved + QPoint(r, 0), 3, kProbe))
         << "the planning circle around the cursor";
     form->MapBoxClick(form->MapBox, 0, moved.x(), moved.y());
     EXPECT_FALSE(window.AnchorBeingMoved);

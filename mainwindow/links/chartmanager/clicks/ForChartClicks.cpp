@@ -194,6 +194,14 @@ bool WindowForChartClicks::DragCursorShown() const
     return form_.ChartCursorShown == loop::kCursorDrag || form_.ChartCursorShown == loop::kCursorDeleteArea;
 }
 
+bool WindowForChartClicks::PointerMarkFollows() const
+{
+    const navtools::brglist::TBrgList* list = BearingListOf(form_);
+    if (list != nullptr && list->isVisible() && list->ReanchorDown() && list->ReanchorPick() >= 0) return true;
+    const DockingDisplay* docking = DockingOf(form_);
+    return docking != nullptr && docking->Docking().anchorBeingMoved;
+}
+
 void WindowForChartClicks::ShowNoticeHint(QPoint at) { chartmanager::GlobalNoticeManager.UpdateHint(at.x(), at.y(), form_.MapBox); }
 
 bool WindowForChartClicks::LaneEditingOffered() const

@@ -59,6 +59,7 @@ public:
     bool AcknowledgeFromChart() override;
     bool PanCursorShownAt(std::optional<QPoint> pointer) override;
     bool DragCursorShown() const override;
+    bool PointerMarkFollows() const override;
     bool LaneEditingOffered() const override;
     void ShowNoticeHint(QPoint at) override;
     void ShowTrueBearings() override;
