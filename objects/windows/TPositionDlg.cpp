@@ -211,6 +211,8 @@ void TPositionDlg::OKBtnClick() {
         if (!TypedPosition(typed)) return;
         main_.ReleaseAutoButtons();
         main_.CentreChartAt(typed);
+        // Stored already here, not only when the point is placed: the entered-position cross
+        // drawn while this window shows would otherwise stand on an older position.
         main_.SetEnteredPosition(typed);
         if (main_.PlacingOrEditing()) {
             step_ = 2;

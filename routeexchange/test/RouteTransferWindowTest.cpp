@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -351,6 +353,26 @@ TEST_F(RouteTransferWindowTest, TheInputOpensOnTheSecondTickAfterTheConfiguratio
     EXPECT_EQ(RecvStatus(), "Config Loaded") << "the first configured tick only counts down";
     dlg->TimerRecvBin1SecTimer();
     EXPECT_NE(RecvStatus(), "Config Loaded") << "the first attempt on the second configured tick";
+}
+
+// A configuration that does not load is shown on every 200 ms tick but logged once until its
+// text changes: five lines a second would push everything else out of the trimmed log.
+TEST_F(RouteTransferWindowTest, AConfigurationErrorIsShownEachTickAndLoggedOnce) {
+    home.write("Network.ini", "[Network]\nsystem_function_id=EI0002\niec_ip=127.0.0.1\n[RTZ]\nprotocol_version=1\n"
+                              "multicast_port=1\ndestination_sfi=EI0001\nimage_device=1\nimage_channel=1\n");
+    std::string shown;
+    for (int tick = 0; tick < 10; ++tick) {
+        dlg->TimerRecvBin1SecTimer();
+        ASSERT_FALSE(dlg->ReceiverConfigured);
+        if (tick == 0) shown = RecvStatus();
+        EXPECT_EQ(RecvStatus(), shown) << "tick " << tick;
+    }
+    ASSERT_EQ(shown.rfind("Error MCER-", 0), 0u) << shown;
+    std::ifstream log(dlg->LogFileName);
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    size_t count = 0;
+    for (size_t at = text.find(shown); at != std::string::npos; at = text.find(shown, at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << text;
 }
 
 TEST_F(RouteTransferWindowTest, TheTransferTimerGivesUpAfterFiveSecondsWithoutASentDatagram) {

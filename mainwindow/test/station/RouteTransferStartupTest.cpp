@@ -185,15 +185,17 @@ TEST_F(RouteTransferStartupTest, AReceivedRouteIsImportedIntoTheRouteLibraryAndA
     ASSERT_TRUE(transfer.ButtonRecvSave->isEnabled());
     ASSERT_TRUE(transfer.cbRecvActivate->isChecked());
     {
-        // Pressed after a route's editing began: the operator is told, nothing is imported,
-        // and the button is no longer offered.
+        // Pressed after a route's editing began: nothing happens, nothing is asked, the
+        // operator's Activate choice stays; the next refresh no longer offers the button.
         core::ActiveRoute->state = chartmanager::clicks::kRouteEditing;
         vcl::RecordingMessageBoxes boxes;
         vcl::ScopedService<vcl::MessageBoxes> use(boxes);
         transfer.ButtonRecvSave->click();
-        ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].caption, "RTZ Import");
+        EXPECT_TRUE(boxes.Calls().empty());
         EXPECT_EQ(transfer.ReceivedRoutes.size(), 1u);
+        EXPECT_EQ(core::ActiveRoute->state, chartmanager::clicks::kRouteEditing) << "the edit goes on";
+        EXPECT_TRUE(transfer.cbRecvActivate->isChecked());
+        transfer.sgRecvClick();
         EXPECT_FALSE(transfer.ButtonRecvSave->isEnabled());
         core::ActiveRoute->state = chartmanager::clicks::kRouteIdle;
         transfer.sgRecvClick();

@@ -66,6 +66,8 @@ TEST_F(TPositionDlgTest, TypedPositionMovesTheChartAndWithoutAnEditStaysInStepOn
     EXPECT_EQ(main.autoReleased, 1);
     EXPECT_NEAR(ce::geo::nrm2deg(main.centredAt.lat), -58.5, 1e-6);
     EXPECT_NEAR(ce::geo::nrm2deg(main.centredAt.lon), 10 + 29.192 / 60, 1e-6);
+    // The entered-position cross stands on the typed position, not on an older one.
+    EXPECT_EQ(main.entered, main.centredAt);
     dlg.hide();
     EXPECT_FALSE(main.shown);
 }

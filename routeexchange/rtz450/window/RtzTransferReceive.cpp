@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "core/state/RouteRecord.h"
-#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/ExceptionClass.h"
 #include "platform/win/Paths.h"
 #include "routefiles/RtzManager.h"
@@ -210,14 +209,8 @@ void TRTZTransferDlg::ButtonRecvSaveClick() {
     const int32_t index = SelectedRecvIndex();
     if (index < 0 || index >= static_cast<int32_t>(ReceivedRoutes.size())) return;
     const RouteTransferRoute entry = ReceivedRoutes[static_cast<size_t>(index)];
-    if (!FileExists(entry.FileName)) return;
-    if (core::ActiveRoute->state >= kRouteBeingDrawn) {
-        // The button was offered before the drawing or editing began.
-        sgRecvClick();
-        vcl::ShowMessageBox("A route is being drawn or edited.\nFinish it before a received route is imported.",
-                            "RTZ Import", vcl::MB_OK | vcl::MB_ICONEXCLAMATION);
-        return;
-    }
+    // The button may have been offered before a drawing or editing began: nothing happens then.
+    if (!FileExists(entry.FileName) || core::ActiveRoute->state >= kRouteBeingDrawn) return;
     MainWindowForRouteTransfer* window = RouteTransferConnections().window;
     if (core::ActiveRoute == &core::PrimaryRoute && (window == nullptr || !window->StopRouteMonitoring(false))) return;
     if (window == nullptr || !window->ImportRouteFile(entry.FileName)) {
