@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chartmanager/DisplaySettingsApply.h"
+#include "chartmanager/clicks/ChartClickNeeds.h"
 
 #include "platform/win/Trace.h"
 
@@ -47,6 +49,22 @@ std::vector<const ToolItem*> BandItems(std::span<const ToolItem> items)
 constexpr char kCategoryButton[] = "StdBtn";
 constexpr const char* kCategoryDrawings[] = {"StdBtnBase", "StdBtnStandard"};
 
+// The Auto button and its second picture after the categories'.
+constexpr char kAutoButton[] = "AutoBtn";
+constexpr char kAutoHoldDrawing[] = "AutoBtnHold";
+
+// The list index of the picture of the button named `name`; -1 when there is none.
+int ButtonPicture(std::span<const ToolItem> items, std::string_view name)
+{
+    int index = 0;
+    for (const ToolItem& item : items) {
+        if (item.first == nullptr) continue;
+        if (std::string_view(item.name) == name) return index;
+        ++index;
+    }
+    return -1;
+}
+
 int ButtonCount(std::span<const ToolItem> items)
 {
     int count = 0;
@@ -65,6 +83,7 @@ vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
     for (size_t level = 1; level < bands.size(); ++level)
         list.Add(Drawing((std::string(bands[level]->name) + "NoEnc").c_str(), kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     for (const char* category : kCategoryDrawings) list.Add(Drawing(category, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
+    list.Add(Drawing(kAutoHoldDrawing, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     return list;
 }
 
@@ -74,15 +93,17 @@ int CategoryPicture(std::span<const ToolItem> items, int image)
     switch (image) {
     case chartmanager::kCategoryImageBase: return categories;
     case chartmanager::kCategoryImageStandard: return categories + 1;
-    case chartmanager::kCategoryImageOther: {
-        int index = 0;
-        for (const ToolItem& item : items) {
-            if (item.first == nullptr) continue;
-            if (std::string_view(item.name) == kCategoryButton) return index;
-            ++index;
-        }
-        return -1;
+    case chartmanager::kCategoryImageOther: return ButtonPicture(items, kCategoryButton);
+    default: return -1;
     }
+}
+
+int AutoPicture(std::span<const ToolItem> items, int image)
+{
+    switch (image) {
+    case chartmanager::clicks::kAutoImageRelease: return ButtonPicture(items, kAutoButton);
+    case chartmanager::clicks::kAutoImageZoomOut:
+        return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings));
     default: return -1;
     }
 }

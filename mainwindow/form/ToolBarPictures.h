@@ -27,6 +27,12 @@ int BandPictureWithoutEnc(std::span<const ToolItem> items, int level);
 // 38 Base, 39 Standard, as the display settings name them); -1 for any other number.
 int CategoryPicture(std::span<const ToolItem> items, int image);
 
+// Last in the list, the Auto button's second picture (":/toolbar/AutoBtnHold.svg"). The button
+// shows image 16, its own picture, while a click on the chart releases it, and image 34 while
+// the chart keeps following and the right button zooms out one step (the images the chart
+// clicks read). The list index of an Auto image; -1 for any other number.
+int AutoPicture(std::span<const ToolItem> items, int image);
+
 inline constexpr int kLogoPictureSize = 56;  // pixels, square
 
 // The logo of the vertical tool bar's foot, ":/toolbar/Logo.svg", as the one picture of a list.
