@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chartmanager/ScaleSteps.h"
+#include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "mainwindow/ticks/MainLoopParts.h"
@@ -52,8 +53,6 @@ std::array<QToolButton*, 2> TForm1::ScaleBandButtons(int32_t level) const
 namespace {
 
 constexpr char kImageIndex[] = "imageIndex";
-constexpr int kAutoCentreImage = 16;  // a chart click re-centres the following chart
-constexpr int kAutoShiftImage = 34;
 
 // Runs a step change of the main view inside its update bracket, then shows the new scale.
 template <typename Change>
@@ -159,8 +158,11 @@ void TForm1::AutoBtnMouseDown(QObject*, Qt::MouseButton button)
     sentences::RegisterOperatorActivity(0);
     if (button != Qt::RightButton) return;
     // The right button chooses what a click on the chart does while the chart follows own ship.
-    const int image = AutoBtn->property(kImageIndex).toInt() == kAutoCentreImage ? kAutoShiftImage : kAutoCentreImage;
+    const int image = AutoBtn->property(kImageIndex).toInt() == chartmanager::clicks::kAutoImageRelease
+                          ? chartmanager::clicks::kAutoImageZoomOut
+                          : chartmanager::clicks::kAutoImageRelease;
     for (QToolButton* b : {AutoBtn, AutoBtn2}) b->setProperty(kImageIndex, image);
+    ShowToolBarPictures();
 }
 
 void TForm1::ShowDisplayedScale()

@@ -23,6 +23,7 @@
 #include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/navtools/ForSupplementary.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/SupplementaryLayers.h"
 #include "chartsupport/ChartDatabaseNames.h"
 #include "core/helpers/ManagerCallbacks.h"
@@ -223,8 +224,11 @@ void TForm1::BindChartHandlingEvents()
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { ZoomInBtnMouseDown(b, pressed(e)); });
     for (QToolButton* b : {ZoomOutBtn, ZoomOutBtn2})
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { ZoomOutBtnMouseDown(b, pressed(e)); });
-    for (QToolButton* b : {AutoBtn, AutoBtn2})
+    for (QToolButton* b : {AutoBtn, AutoBtn2}) {
+        // The Auto button starts in the mode where a click on the chart releases it.
+        b->setProperty("imageIndex", chartmanager::clicks::kAutoImageRelease);
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { AutoBtnMouseDown(b, pressed(e)); });
+    }
     for (QToolButton* b : {Arpa1Btn, Arpa1Btn2})
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { Arpa1BtnMouseDown(b, pressed(e)); });
     for (QToolButton* b : {Arpa2Btn, Arpa2Btn2})

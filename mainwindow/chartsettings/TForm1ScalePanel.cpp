@@ -4,6 +4,7 @@
 // compilation scale.
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QToolButton>
 
@@ -108,7 +109,10 @@ void TForm1::BindScalePanelEvents()
     for (vcl::Panel* panel : {ZoomPanel, ZoomPanel2}) {
         panel->setMouseTracking(true);
         new form::EventHook(panel, QEvent::MouseMove, [this, panel](QEvent*) { ZoomPanelMouseMove(panel); });
-        new form::EventHook(panel, QEvent::MouseButtonPress, [this, panel](QEvent*) { ZoomPanelClick(panel); });
+        // A click is the left button's; the other buttons leave the scale as it is.
+        new form::EventHook(panel, QEvent::MouseButtonPress, [this, panel](QEvent* e) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) ZoomPanelClick(panel);
+        });
         // The pointer that left the panel no longer rests on it: the panel shows the displayed
         // scale again, and so does not keep the compilation scale through the zoom buttons' steps.
         new form::EventHook(panel, QEvent::Leave, [this](QEvent*) {

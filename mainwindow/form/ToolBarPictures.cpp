@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chartmanager/DisplaySettingsApply.h"
+#include "chartmanager/clicks/ChartClickNeeds.h"
 
 #include "platform/win/Trace.h"
 
@@ -47,8 +48,24 @@ std::vector<const ToolItem*> BandItems(std::span<const ToolItem> items)
 // The display category button and its pictures after the bands' (Base, then Standard).
 constexpr char kCategoryButton[] = "StdBtn";
 constexpr const char* kCategoryDrawings[] = {"StdBtnBase", "StdBtnStandard"};
-// The routing button's picture while the routing client holds route data (after the categories').
-constexpr char kRoutingDataDrawing[] = "btnSWRoutingData";
+// The Auto button. After the categories' pictures, the buttons' second pictures in this order:
+// the Auto button's while the chart keeps following, the routing button's while the routing
+// client holds route data.
+constexpr char kAutoButton[] = "AutoBtn";
+enum SecondPicture { kAutoHold, kRoutingData };
+constexpr const char* kSecondDrawings[] = {"AutoBtnHold", "btnSWRoutingData"};
+
+// The list index of the picture of the button named `name`; -1 when there is none.
+int ButtonPicture(std::span<const ToolItem> items, std::string_view name)
+{
+    int index = 0;
+    for (const ToolItem& item : items) {
+        if (item.first == nullptr) continue;
+        if (std::string_view(item.name) == name) return index;
+        ++index;
+    }
+    return -1;
+}
 
 int ButtonCount(std::span<const ToolItem> items)
 {
@@ -56,6 +73,11 @@ int ButtonCount(std::span<const ToolItem> items)
     for (const ToolItem& item : items)
         if (item.first != nullptr) ++count;
     return count;
+}
+
+int SecondPictureIndex(std::span<const ToolItem> items, SecondPicture which)
+{
+    return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings)) + int(which);
 }
 }  // namespace
 
@@ -68,7 +90,7 @@ vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
     for (size_t level = 1; level < bands.size(); ++level)
         list.Add(Drawing((std::string(bands[level]->name) + "NoEnc").c_str(), kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     for (const char* category : kCategoryDrawings) list.Add(Drawing(category, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
-    list.Add(Drawing(kRoutingDataDrawing, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
+    for (const char* second : kSecondDrawings) list.Add(Drawing(second, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     return list;
 }
 
@@ -78,23 +100,21 @@ int CategoryPicture(std::span<const ToolItem> items, int image)
     switch (image) {
     case chartmanager::kCategoryImageBase: return categories;
     case chartmanager::kCategoryImageStandard: return categories + 1;
-    case chartmanager::kCategoryImageOther: {
-        int index = 0;
-        for (const ToolItem& item : items) {
-            if (item.first == nullptr) continue;
-            if (std::string_view(item.name) == kCategoryButton) return index;
-            ++index;
-        }
-        return -1;
-    }
+    case chartmanager::kCategoryImageOther: return ButtonPicture(items, kCategoryButton);
     default: return -1;
     }
 }
 
-int RoutingDataPicture(std::span<const ToolItem> items)
+int AutoPicture(std::span<const ToolItem> items, int image)
 {
-    return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings));
+    switch (image) {
+    case chartmanager::clicks::kAutoImageRelease: return ButtonPicture(items, kAutoButton);
+    case chartmanager::clicks::kAutoImageZoomOut: return SecondPictureIndex(items, kAutoHold);
+    default: return -1;
+    }
 }
+
+int RoutingDataPicture(std::span<const ToolItem> items) { return SecondPictureIndex(items, kRoutingData); }
 
 int BandPictureWithoutEnc(std::span<const ToolItem> items, int level)
 {

@@ -76,6 +76,9 @@ void TForm1::ShowToolBarPictures()
     // The Standard button shows the display category the settings gave it.
     if (const int category = form::CategoryPicture(items, StdBtn->property("imageIndex").toInt()); category >= 0)
         for (QToolButton* button : {StdBtn, StdBtn2}) button->setIcon(ImageList1.Icon(category));
+    // The Auto button shows which of its two chart click modes the right button chose.
+    if (const int mode = form::AutoPicture(items, AutoBtn->property("imageIndex").toInt()); mode >= 0)
+        for (QToolButton* button : {AutoBtn, AutoBtn2}) button->setIcon(ImageList1.Icon(mode));
     if (RoutingDataPictureShown)
         for (QToolButton* button : {btnSWRouting, btnSWRouting2}) button->setIcon(ImageList1.Icon(form::RoutingDataPicture(items)));
     ToolBtnX->setIcon(ToolBtn->icon());

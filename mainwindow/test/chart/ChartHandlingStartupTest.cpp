@@ -8,7 +8,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
@@ -226,11 +229,42 @@ TEST_F(ChartHandlingStartupTest, AutoButtonMirrorsItsTwinAndItsRightPressToggles
     EXPECT_TRUE(form->AutoBtn->isChecked());
     EXPECT_TRUE(form->AutoCentreWanted);
     EXPECT_EQ(form->SaveSettingsCountdown, TForm1::kSettingsSaveDelaySeconds);
-    form->AutoBtn->setProperty("imageIndex", 16);
+    // The button starts with image 16 (a chart click releases it), and the officer sees which
+    // of the two images the right button chose.
+    const auto picture = [](const QToolButton* b) { return b->icon().pixmap(32, 32).toImage(); };
+    EXPECT_EQ(form->AutoBtn->property("imageIndex").toInt(), 16);
+    EXPECT_EQ(form->AutoBtn2->property("imageIndex").toInt(), 16);
+    const QImage released = picture(form->AutoBtn);
     QTest::mousePress(form->AutoBtn, Qt::RightButton);
     EXPECT_EQ(form->AutoBtn2->property("imageIndex").toInt(), 34);
+    EXPECT_NE(picture(form->AutoBtn), released);
+    EXPECT_EQ(picture(form->AutoBtn2), picture(form->AutoBtn));
+    test::KeepDayAndNight(*form->ToolBar1, "toolbar-auto-hold");
+    test::KeepDayAndNight(*form->ToolBar2, "toolbar2-auto-hold");
     QTest::mousePress(form->AutoBtn2, Qt::RightButton);
     EXPECT_EQ(form->AutoBtn->property("imageIndex").toInt(), 16);
+    EXPECT_EQ(picture(form->AutoBtn), released);
+    EXPECT_EQ(picture(form->AutoBtn2), released);
+}
+
+TEST_F(ChartHandlingStartupTest, OnlyTheLeftButtonClicksTheScalePanel)
+{
+    const auto moveOver = [](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    for (vcl::Panel* panel : {form->ZoomPanel, form->ZoomPanel2}) {
+        moveOver(panel);
+        ASSERT_TRUE(form->ZoomPanelHot);
+        // The hover form stays until a click zooms to the chart in use.
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mousePress(panel, button, Qt::NoModifier, QPoint(5, 5));
+            EXPECT_TRUE(form->ZoomPanelHot) << button;
+        }
+        QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_FALSE(form->ZoomPanelHot);
+    }
 }
 
 TEST_F(ChartHandlingStartupTest, DisplaySelectionSetsTheCategoryTheSetAndTheUserChartBits)
