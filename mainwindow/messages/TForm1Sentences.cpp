@@ -25,6 +25,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ownship/SourceSelection.h"
 #include "mainwindow/trackcontrol/TrackControlPanel.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/startup/StartupBoxes.h"
@@ -154,6 +155,10 @@ void TForm1::PublishOutputTick()
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
+    // The kind of the position in use: a dead-reckoned one goes to the autopilot as such.
+    const int source = mainLoop_->ownShip.State().position.source;
+    state.navigation.positionSource =
+        source == loop::kSourceDeadReckoning ? sentences::kOutputSourceDeadReckoning : source;
     state.navigation.SimulatorActive = SimulatorActive;  // the own ship is reckoned (the chart's "S")
     // A camera on a serial port is pointed at the chart point the camera looks at.
     state.navigation.CameraTrackingOn = CameraLink_ && CameraLink_->State().controlOn;

@@ -7,10 +7,14 @@
 #include "sentences/input/InputReading.h"
 #include "sentences/navtex/NavtexSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::sentences {
 
 void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
+    // A replayed voyage is no live position: the cycle then sends only the bridge watch.
+    const MainWindowForSentences* window = MainWindowFor("CaptureOutputNavigation");
+    n.replayActive = window != nullptr && window->ReplayActive();
     if (positionSensorInUse == 0 || positionSensorInUse == 1) {
         const PositionSensor& fix = PositionSensors[std::size_t(positionSensorInUse)];
         n.GpsQuality = fix.quality;

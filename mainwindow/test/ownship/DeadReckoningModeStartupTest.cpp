@@ -28,6 +28,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/OutputState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -285,6 +286,8 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     core::PrimaryPositionSource = 2;
     for (int pass = 0; pass < 25 && core::PositionSourceInUse != 2; ++pass) form->iTimers1Timer1(nullptr);
     EXPECT_EQ(core::PositionSourceInUse, 2);
+    EXPECT_EQ(sentences::CurrentOutputState()->navigation.positionSource, sentences::kOutputSourceDeadReckoning)
+        << "the output cycle tells the autopilot's position port the position is reckoned";
     EXPECT_FLOAT_EQ(core::HullToBow, 40.0f) << "sensor 1's antenna is the reference point";
     core::PrimaryPositionSource = 0;
     for (int pass = 0; pass < 25 && core::PositionSourceInUse == 2; ++pass) form->iTimers1Timer1(nullptr);
