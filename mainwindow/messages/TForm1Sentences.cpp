@@ -155,10 +155,14 @@ void TForm1::PublishOutputTick()
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
-    // The kind of the position in use: a dead-reckoned one goes to the autopilot as such.
-    const int source = mainLoop_->ownShip.State().position.source;
+    // The kind of the position in use (a dead-reckoned one goes to the autopilot as such), and
+    // the COG and SOG in use, from the course and speed source chosen.
+    const loop::OwnShipState& ownShip = mainLoop_->ownShip.State();
     state.navigation.positionSource =
-        source == loop::kSourceDeadReckoning ? sentences::kOutputSourceDeadReckoning : source;
+        ownShip.position.source == loop::kSourceDeadReckoning ? sentences::kOutputSourceDeadReckoning
+                                                              : ownShip.position.source;
+    state.navigation.cogDeg = ownShip.courseDeg;
+    state.navigation.sogKnots = ownShip.speedKnots;
     state.navigation.SimulatorActive = SimulatorActive;  // the own ship is reckoned (the chart's "S")
     // A camera on a serial port is pointed at the chart point the camera looks at.
     state.navigation.CameraTrackingOn = CameraLink_ && CameraLink_->State().controlOn;

@@ -20,8 +20,6 @@ void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
         n.GpsQuality = fix.quality;
         n.SatellitesInUse = fix.satellites;
         n.ownPosition = fix.position;
-        n.cogDeg = fix.courseOverGround;
-        n.sogKnots = fix.speedOverGround;
         // Assigned in place: the published state's text keeps its capacity.
         if (primaryPositionText.empty()) n.primaryPositionText = ",,,";
         else n.primaryPositionText = primaryPositionText;
