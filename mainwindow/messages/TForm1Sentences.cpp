@@ -55,6 +55,7 @@
 #include "sentences/output/OutputNavigationCapture.h"
 #include "sentences/output/OutputRequests.h"
 #include "sentences/output/OutputState.h"
+#include "outside/chartengine/geo/Units.h"
 #include "sentences/output/OutputThreads.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/ownship/OwnShipSnapshot.h"
@@ -155,9 +156,10 @@ void TForm1::PublishOutputTick()
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
-    // The kind of the position in use (a dead-reckoned one goes to the autopilot as such), and
+    // The position in use and its kind (a dead-reckoned one goes to the autopilot as such), and
     // the COG and SOG in use, from the course and speed source chosen.
     const loop::OwnShipState& ownShip = mainLoop_->ownShip.State();
+    state.navigation.ownPosition = ce::geo::toGeoPoint(ownShip.longitudeDeg, ownShip.latitudeDeg);
     state.navigation.positionSource =
         ownShip.position.source == loop::kSourceDeadReckoning ? sentences::kOutputSourceDeadReckoning
                                                               : ownShip.position.source;

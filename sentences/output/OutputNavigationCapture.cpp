@@ -19,7 +19,6 @@ void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
         const PositionSensor& fix = PositionSensors[std::size_t(positionSensorInUse)];
         n.GpsQuality = fix.quality;
         n.SatellitesInUse = fix.satellites;
-        n.ownPosition = fix.position;
         // Assigned in place: the published state's text keeps its capacity.
         if (primaryPositionText.empty()) n.primaryPositionText = ",,,";
         else n.primaryPositionText = primaryPositionText;

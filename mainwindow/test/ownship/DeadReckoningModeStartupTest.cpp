@@ -111,6 +111,10 @@ TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndE
     EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
     EXPECT_NEAR(own.latitudeDeg, ce::geo::nrm2deg(centre.lat), 1e-6);
     EXPECT_NEAR(own.longitudeDeg, ce::geo::nrm2deg(centre.lon), 1e-6);
+    form.iTimers1Timer1(nullptr);
+    const ce::GeoPoint sent = sentences::CurrentOutputState()->navigation.ownPosition;
+    EXPECT_NEAR(ce::geo::nrm2deg(sent.lat), own.latitudeDeg, 1e-6) << "the camera is pointed from the reckoned position";
+    EXPECT_NEAR(ce::geo::nrm2deg(sent.lon), own.longitudeDeg, 1e-6);
 
     EXPECT_GT(MarkPixels(form), 50) << "the large S on the chart image";
     Save(form, "dead-reckoning-mark-day.png");
