@@ -25,6 +25,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ownship/SourceSelection.h"
 #include "mainwindow/trackcontrol/TrackControlPanel.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/startup/StartupBoxes.h"
@@ -54,6 +55,7 @@
 #include "sentences/output/OutputNavigationCapture.h"
 #include "sentences/output/OutputRequests.h"
 #include "sentences/output/OutputState.h"
+#include "outside/chartengine/geo/Units.h"
 #include "sentences/output/OutputThreads.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/ownship/OwnShipSnapshot.h"
@@ -154,6 +156,15 @@ void TForm1::PublishOutputTick()
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
+    // The position in use and its kind (a dead-reckoned one goes to the autopilot as such), and
+    // the COG and SOG in use, from the course and speed source chosen.
+    const loop::OwnShipState& ownShip = mainLoop_->ownShip.State();
+    state.navigation.ownPosition = ce::geo::toGeoPoint(ownShip.longitudeDeg, ownShip.latitudeDeg);
+    state.navigation.positionSource =
+        ownShip.position.source == loop::kSourceDeadReckoning ? sentences::kOutputSourceDeadReckoning
+                                                              : ownShip.position.source;
+    state.navigation.cogDeg = ownShip.courseDeg;
+    state.navigation.sogKnots = ownShip.speedKnots;
     state.navigation.SimulatorActive = SimulatorActive;  // the own ship is reckoned (the chart's "S")
     // A camera on a serial port is pointed at the chart point the camera looks at.
     state.navigation.CameraTrackingOn = CameraLink_ && CameraLink_->State().controlOn;

@@ -136,7 +136,7 @@ void AutopilotPositionPortStep(CycleContext& cycle) {
     const ShipClockFields t = OutputShipClock();
     int quality = nav.GpsQuality;
     if (nav.SimulatorActive) quality = 8;
-    else if (nav.positionSource == 11) quality = 6;
+    else if (nav.positionSource == kOutputSourceDeadReckoning) quality = 6;
     if (quality >= 1 && quality <= 3 && (nav.sensorTimeouts[0] > 2 || nav.sensorTimeouts[1] > 2)) {
         AppendSentence(cycle.OutputText, "$EIGGA,%02d%02d%02d,%s,%d,,,,,,,,", t.hour, t.minute, t.second,
                        nav.primaryPositionText.c_str(), quality);

@@ -7,17 +7,18 @@
 #include "sentences/input/InputReading.h"
 #include "sentences/navtex/NavtexSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::sentences {
 
 void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
+    // A replayed voyage is no live position: the cycle then sends only the bridge watch.
+    const MainWindowForSentences* window = MainWindowFor("CaptureOutputNavigation");
+    n.replayActive = window != nullptr && window->ReplayActive();
     if (positionSensorInUse == 0 || positionSensorInUse == 1) {
         const PositionSensor& fix = PositionSensors[std::size_t(positionSensorInUse)];
         n.GpsQuality = fix.quality;
         n.SatellitesInUse = fix.satellites;
-        n.ownPosition = fix.position;
-        n.cogDeg = fix.courseOverGround;
-        n.sogKnots = fix.speedOverGround;
         // Assigned in place: the published state's text keeps its capacity.
         if (primaryPositionText.empty()) n.primaryPositionText = ",,,";
         else n.primaryPositionText = primaryPositionText;

@@ -85,13 +85,16 @@ struct OutputRoute {
     int32_t trackRequestCountdown = 0;
 };
 
+// The kind of the position in use that the output sentences tell apart.
+inline constexpr int kOutputSourceDeadReckoning = 11;
+
 // The main window's values of one tick.
 struct OutputNavigation {
     bool replayActive = false;
     bool SimulatorActive = false;
     int GpsQuality = 0;
     int SatellitesInUse = 0;
-    int positionSource = 0;           // 11 = dead reckoning
+    int positionSource = 0;           // kOutputSourceDeadReckoning, else the own-ship source number
     std::string primaryPositionText = ",,,";
     ce::GeoPoint ownPosition{};
     double cogDeg = 0.0;              // in use

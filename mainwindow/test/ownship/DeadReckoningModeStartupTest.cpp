@@ -28,6 +28,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/OutputState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -110,6 +111,10 @@ TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndE
     EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
     EXPECT_NEAR(own.latitudeDeg, ce::geo::nrm2deg(centre.lat), 1e-6);
     EXPECT_NEAR(own.longitudeDeg, ce::geo::nrm2deg(centre.lon), 1e-6);
+    form.iTimers1Timer1(nullptr);
+    const ce::GeoPoint sent = sentences::CurrentOutputState()->navigation.ownPosition;
+    EXPECT_NEAR(ce::geo::nrm2deg(sent.lat), own.latitudeDeg, 1e-6) << "the camera is pointed from the reckoned position";
+    EXPECT_NEAR(ce::geo::nrm2deg(sent.lon), own.longitudeDeg, 1e-6);
 
     EXPECT_GT(MarkPixels(form), 50) << "the large S on the chart image";
     Save(form, "dead-reckoning-mark-day.png");
@@ -285,6 +290,8 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     core::PrimaryPositionSource = 2;
     for (int pass = 0; pass < 25 && core::PositionSourceInUse != 2; ++pass) form->iTimers1Timer1(nullptr);
     EXPECT_EQ(core::PositionSourceInUse, 2);
+    EXPECT_EQ(sentences::CurrentOutputState()->navigation.positionSource, sentences::kOutputSourceDeadReckoning)
+        << "the output cycle tells the autopilot's position port the position is reckoned";
     EXPECT_FLOAT_EQ(core::HullToBow, 40.0f) << "sensor 1's antenna is the reference point";
     core::PrimaryPositionSource = 0;
     for (int pass = 0; pass < 25 && core::PositionSourceInUse == 2; ++pass) form->iTimers1Timer1(nullptr);

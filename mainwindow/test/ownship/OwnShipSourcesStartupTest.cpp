@@ -33,6 +33,7 @@
 #include "platform/vcl/Panel.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/OutputState.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetLinks.h"
 
@@ -364,6 +365,10 @@ TEST_F(OwnShipSourcesTest, ASensorsNoCourseAndNoSpeedLeaveTheValuesInUse)
     EXPECT_FLOAT_EQ(Own().courseDeg, 90.0f);
     EXPECT_NEAR(Own().speedKnots, kKnots, 1e-3);
     EXPECT_EQ(Text("txSOG"), "10.0");
+    // The output sentences (RMC, the autopilot's VTG) carry the values in use as well.
+    const sentences::OutputNavigation& sent = sentences::CurrentOutputState()->navigation;
+    EXPECT_FLOAT_EQ(float(sent.cogDeg), 90.0f);
+    EXPECT_NEAR(sent.sogKnots, kKnots, 1e-3);
     EXPECT_LT(Apart(before, Own().sensorPoint), 1.2 * kMetresPerSecondAt10Knots) << "own ship ran on at 102.3 kn";
     const overlay::OwnShipForOverlay drawn = MainWindowForOverlay(*form).OwnShip();
     EXPECT_FLOAT_EQ(drawn.secondCourse, 90.0f);

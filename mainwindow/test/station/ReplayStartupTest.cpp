@@ -29,6 +29,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayedState.h"
 #include "replay/window/TReplayDlg.h"
+#include "sentences/output/OutputState.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -119,6 +120,22 @@ TEST_F(ReplayStartupTest, TheOneSecondTickRecordsTheMinuteOfTheFedOwnShipAndTarg
     for (int s = 0; s < 3; ++s) OneSecond();
     EXPECT_EQ(recorded, replay::ReadReplayFile(replay::ReplayFileOf(home().path(), 2000 + now.tm_year % 100, now.tm_mon + 1, now.tm_mday)).size());
     Page().btnReplay->click();
+}
+
+TEST_F(ReplayStartupTest, TheOutputCycleSendsNoReplayedVoyageAsTheLiveShip)
+{
+    // The output thread's copy of the pass tells it the replay runs: the cycle then sends the
+    // bridge watch only, not the replayed position to the autopilot, the ports and the stations.
+    const auto replaying = [this] {
+        form->iTimers1Timer1(nullptr);
+        return sentences::CurrentOutputState()->navigation.replayActive;
+    };
+    EXPECT_FALSE(replaying());
+    Page().btnReplay->click();
+    ASSERT_TRUE(Page().ReplayActive());
+    EXPECT_TRUE(replaying());
+    Page().btnReplay->click();
+    EXPECT_FALSE(replaying());
 }
 
 TEST_F(ReplayStartupTest, ShowPositionsPlacesTheRecordedMinuteAndStartPlaysTheDayToItsEnd)

@@ -99,6 +99,9 @@ void PublishTick(bool turnInProgress) {
     r.bearingToWaypointDeg = toWaypointDeg;
     r.crossTrackErrorNm = fromStartNm * std::sin((fromStartDeg - legDeg) * M_PI / 180.0);
     CaptureOutputNavigation(state.navigation, 0);
+    // The main window's COG and SOG in use: here the receiver's.
+    state.navigation.cogDeg = fix.courseOverGround;
+    state.navigation.sogKnots = fix.speedOverGround;
     PublishOutputState(std::move(state));
 
     AutopilotState autopilot;
