@@ -20,6 +20,7 @@ struct EditBarControls {
     QToolButton *btnR1 = nullptr, *btnR2 = nullptr, *btnRx = nullptr, *btnDelRt = nullptr, *btnRtBack = nullptr;
     QToolButton *btnCalcRt = nullptr, *btnChangeRt = nullptr, *btnDrawRt = nullptr, *btnDrawPlusRt = nullptr, *btnRtOk = nullptr;
     QToolButton* btnActivate = nullptr;
+    QToolButton* btnSWRouting = nullptr;  // the weather routing window
     QToolButton *SymbSelBtn = nullptr, *btnSyDel = nullptr, *btnSyEdit = nullptr, *btnSyDraw = nullptr, *btnSyOk = nullptr;
     QToolButton *btnLiDel = nullptr, *btnLiEdit = nullptr, *btnLiDraw = nullptr, *btnLiOk = nullptr;
 };

@@ -56,6 +56,7 @@ constexpr EditButton kButtons[] = {
     {&F::RouteBar, "btnDelRt", "Delete", "Delete the route", Look::Toggle, &F::RtDelExecute, 0, &F::btnDelRt},
     {&F::RouteBar, "btnActivate", "Activate", "Activate the route for monitoring", Look::Push, &F::btnActivateClick, 0,
      &F::btnActivate},
+    {&F::RouteBar, "btnSWRouting", "Routing", "Weather routing", Look::Toggle, &F::btnSWRoutingClick, 0, &F::btnSWRouting},
     {&F::RouteBar, "btnRtOk", "Finish", "Finish", Look::Push, &F::RtOkExecute, 0, &F::btnRtOk},
     // Symbol bar
     {&F::SymbBar, "SyBtn1", "S1", "Symbol 1", Look::Toggle, &F::SyBtnClick, 1, nullptr, kSymbols},
@@ -221,6 +222,7 @@ void TForm1::ShowRouteBarPictures()
 {
     if (RouteBar == nullptr) return;
     ShowBarPictures(*RouteBar, form::RouteBarPictures(), ImageList4);
+    if (RoutingDataPictureShown) btnSWRouting->setIcon(ImageList4.Icon(form::kWeatherRoutingDataPicture));
     if (auto* check = findChild<RouteCheckButton*>(QStringLiteral("RouteCheckButton"))) check->ShowPicture(true);
 }
 

@@ -52,6 +52,19 @@ void Cross(QPainter& p, const QColor& colour, QRect box)
     p.drawLine(box.topRight(), box.bottomLeft());
 }
 
+// Weather routing: a cloud over the route; with the routing client's route data, the route it
+// proposes beside it.
+void WeatherRouting(QPainter& p, bool withRouteData)
+{
+    p.setPen(QPen(kGrey, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRect(4, 2, 15, 7), 3, 3);
+    Route(p, {{3, 21}, {9, 15}, {15, 18}, {21, 12}});
+    if (!withRouteData) return;
+    Pen(p, kDarkGreen, 2);
+    Lines(p, {{3, 17}, {9, 11}, {21, 9}});
+}
+
 void Tick(QPainter& p, QPoint at)
 {
     Pen(p, kDarkGreen, 3);
@@ -151,6 +164,7 @@ constexpr BarPicture kRouteBar[] = {
     {"btnDrawRt", 5},    {"btnDrawPlusRt", 6}, {"btnChangeRt", 7}, {"btnRtIndex", 8},  {"btnCalcRt", 9},
     {"btnRtBack", 10},   {"btnDelRt", 11},  {"btnActivate", 12}, {"btnRtOk", 13},     {"btnRtDng", kRouteCheckResultsPicture},
     {"btnRtUndo", 16},   {"btnCopyRt", 17}, {"btnPrintRt", 18},  {"btnSar", 19},      {"btnCRoutes", 20},
+    {"btnSWRouting", kWeatherRoutingPicture},
 };
 
 }  // namespace
@@ -213,7 +227,7 @@ vcl::ImageList LoadLineBarPictures()
 
 vcl::ImageList LoadRouteBarPictures()
 {
-    const std::array<Drawing, 21> drawings = {
+    const std::array<Drawing, 23> drawings = {
         [](QPainter& p) { Route(p, {{3, 20}, {10, 12}, {20, 16}}); Digit(p, 1, {14, 1}); },
         [](QPainter& p) { Route(p, {{3, 20}, {10, 12}, {20, 16}}); Digit(p, 2, {14, 1}); },
         [](QPainter& p) {  // swap
@@ -295,8 +309,11 @@ vcl::ImageList LoadRouteBarPictures()
             Pen(p, kDarkRed, 1);
             p.drawPoint(18, 3);
         },
+        [](QPainter& p) { WeatherRouting(p, false); },  // kWeatherRoutingPicture
+        [](QPainter& p) { WeatherRouting(p, true); },   // kWeatherRoutingDataPicture
     };
     static_assert(kRouteCheckToRunPicture == 15 && kRouteCheckResultsPicture == 14);
+    static_assert(kWeatherRoutingPicture == 21 && kWeatherRoutingDataPicture == 22);
     return List(drawings);
 }
 

@@ -27,6 +27,10 @@ std::span<const BarPicture> LineBarPictures();
 std::span<const BarPicture> RouteBarPictures();
 inline constexpr int kRouteCheckResultsPicture = 14;
 inline constexpr int kRouteCheckToRunPicture = 15;
+// The weather routing button's pictures: without, and with the routing client's route data for
+// route 1.
+inline constexpr int kWeatherRoutingPicture = 21;
+inline constexpr int kWeatherRoutingDataPicture = 22;
 
 // The source lists, one picture per index of the tables above.
 vcl::ImageList LoadLineBarPictures();

@@ -38,7 +38,6 @@ constexpr ToolItem kItems[] = {
     {K::Toggle, "SymbolBtn", &F::SymbolBtn, &F::SymbolBtn2, "Symbol", "Mariner objects", &F::SymbolExecute},
     {K::Toggle, "CalcBtn", &F::CalcBtn, &F::CalcBtn2, "Calc", "Maritime calculations", &F::CalcBtnClick},
     {K::Toggle, "NavtexBtn", &F::NavtexBtn, &F::NavtexBtn2, "NAVTEX", "NAVTEX messages", &F::NavtexBtnClick},
-    {K::Toggle, "btnSWRouting", &F::btnSWRouting, &F::btnSWRouting2, "Routing", "Weather routing", &F::btnSWRoutingClick},
     {K::Toggle, "DefBtn", &F::DefBtn, &F::DefBtn2, "Defaults", "Default settings", &F::DefBtnClick},
     {K::Toggle, "ToolBtn", &F::ToolBtn, &F::ToolBtn2, "Tools", "Tool pages", &F::ToolsExecute},
 };

@@ -48,12 +48,9 @@ std::vector<const ToolItem*> BandItems(std::span<const ToolItem> items)
 // The display category button and its pictures after the bands' (Base, then Standard).
 constexpr char kCategoryButton[] = "StdBtn";
 constexpr const char* kCategoryDrawings[] = {"StdBtnBase", "StdBtnStandard"};
-// The Auto button. After the categories' pictures, the buttons' second pictures in this order:
-// the Auto button's while the chart keeps following, the routing button's while the routing
-// client holds route data.
+// The Auto button and its second picture after the categories'.
 constexpr char kAutoButton[] = "AutoBtn";
-enum SecondPicture { kAutoHold, kRoutingData };
-constexpr const char* kSecondDrawings[] = {"AutoBtnHold", "btnSWRoutingData"};
+constexpr char kAutoHoldDrawing[] = "AutoBtnHold";
 
 // The list index of the picture of the button named `name`; -1 when there is none.
 int ButtonPicture(std::span<const ToolItem> items, std::string_view name)
@@ -74,11 +71,6 @@ int ButtonCount(std::span<const ToolItem> items)
         if (item.first != nullptr) ++count;
     return count;
 }
-
-int SecondPictureIndex(std::span<const ToolItem> items, SecondPicture which)
-{
-    return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings)) + int(which);
-}
 }  // namespace
 
 vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
@@ -90,7 +82,7 @@ vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
     for (size_t level = 1; level < bands.size(); ++level)
         list.Add(Drawing((std::string(bands[level]->name) + "NoEnc").c_str(), kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     for (const char* category : kCategoryDrawings) list.Add(Drawing(category, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
-    for (const char* second : kSecondDrawings) list.Add(Drawing(second, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
+    list.Add(Drawing(kAutoHoldDrawing, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     return list;
 }
 
@@ -109,12 +101,11 @@ int AutoPicture(std::span<const ToolItem> items, int image)
 {
     switch (image) {
     case chartmanager::clicks::kAutoImageRelease: return ButtonPicture(items, kAutoButton);
-    case chartmanager::clicks::kAutoImageZoomOut: return SecondPictureIndex(items, kAutoHold);
+    case chartmanager::clicks::kAutoImageZoomOut:
+        return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings));
     default: return -1;
     }
 }
-
-int RoutingDataPicture(std::span<const ToolItem> items) { return SecondPictureIndex(items, kRoutingData); }
 
 int BandPictureWithoutEnc(std::span<const ToolItem> items, int level)
 {

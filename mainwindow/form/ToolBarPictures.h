@@ -27,16 +27,11 @@ int BandPictureWithoutEnc(std::span<const ToolItem> items, int level);
 // 38 Base, 39 Standard, as the display settings name them); -1 for any other number.
 int CategoryPicture(std::span<const ToolItem> items, int image);
 
-// After the category pictures, the buttons' second pictures: the Auto button's
-// (":/toolbar/AutoBtnHold.svg"), then the routing button's (":/toolbar/btnSWRoutingData.svg").
-// The Auto button shows image 16, its own picture, while a click on the chart releases it, and
-// image 34, its second, while the chart keeps following and the right button zooms out one step
-// (the images the chart clicks read). The list index of an Auto image; -1 for any other number.
+// Last in the list, the Auto button's second picture (":/toolbar/AutoBtnHold.svg"). The button
+// shows image 16, its own picture, while a click on the chart releases it, and image 34 while
+// the chart keeps following and the right button zooms out one step (the images the chart
+// clicks read). The list index of an Auto image; -1 for any other number.
 int AutoPicture(std::span<const ToolItem> items, int image);
-
-// The routing button's picture while the weather routing client holds route data for route 1;
-// without data the button shows its own.
-int RoutingDataPicture(std::span<const ToolItem> items);
 
 inline constexpr int kLogoPictureSize = 56;  // pixels, square
 

@@ -79,8 +79,6 @@ void TForm1::ShowToolBarPictures()
     // The Auto button shows which of its two chart click modes the right button chose.
     if (const int mode = form::AutoPicture(items, AutoBtn->property("imageIndex").toInt()); mode >= 0)
         for (QToolButton* button : {AutoBtn, AutoBtn2}) button->setIcon(ImageList1.Icon(mode));
-    if (RoutingDataPictureShown)
-        for (QToolButton* button : {btnSWRouting, btnSWRouting2}) button->setIcon(ImageList1.Icon(form::RoutingDataPicture(items)));
     ToolBtnX->setIcon(ToolBtn->icon());
     StdBtnX->setIcon(StdBtn->icon());
 }

@@ -57,7 +57,7 @@ constexpr int32_t kStartScaleStep = 17;  // 1:10 000 000
 constexpr int32_t kNoTrackControl = 3;  // [Setup] tc_ap_type without track control
 constexpr const char* kVideoWindowProgram = "Vidorra";
 constexpr const char* kKeypadRelayProgram = "Kavrun";
-constexpr int kToolButtons = 31;  // buttons that share the tool bar's length
+constexpr int kToolButtons = 30;  // buttons that share the tool bar's length
 constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship danger check
 // Sensor slots (from 1) of the radars' targets and cursors.
 constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
@@ -169,12 +169,12 @@ void TForm1::ApplyToolBarSettings()
     hidePair(Arpa1Btn, Arpa1Btn2, !configured(kSlotRadarTargets1) && !configured(kSlotRadarCursor1));
     hidePair(Arpa2Btn, Arpa2Btn2, !configured(kSlotRadarTargets2) && !configured(kSlotRadarCursor2));
     hidePair(NavtexBtn, NavtexBtn2, b.show_navtex == 0);
-    // Routing is offered only where SWRouting.ini enables it (the window is made before this).
+    // The route bar offers routing only where SWRouting.ini enables it (the window is made
+    // before this); the bar's once-a-second pass keeps it so while the bar shows.
     const weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
     const bool routingEnabled = routing && routing->IsRoutingEnabled();
-    hidePair(btnSWRouting, btnSWRouting2, !routingEnabled);
+    btnSWRouting->setHidden(!routingEnabled);
     btnSWRouting->setEnabled(routingEnabled);
-    btnSWRouting2->setEnabled(routingEnabled);
     AdaptToScreenSize();
     // The radar whose cursor the chart shows is marked on its target buttons while both show.
     const bool bothRadars = !Arpa1Btn->isHidden() && !Arpa2Btn->isHidden();

@@ -308,7 +308,6 @@ void TForm1::OnceASecond()
     // 15. Edit field refresh; the event mark's button.
     RefreshEditFields();
     if (auto* bearings = findChild<BearingControls*>(QStringLiteral("BearingControls"))) bearings->CountDownEventMark();
-    RefreshRoutingButton();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
     VoyageReplayOfWindow* replay = VoyageReplayOf(*this);

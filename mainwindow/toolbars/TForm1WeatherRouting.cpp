@@ -1,4 +1,4 @@
-// The main window's routing tool button and the weather routing window it opens.
+// The route bar's weather routing button and the weather routing window it opens.
 
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -21,26 +21,21 @@ void TForm1::btnSWRoutingClick(QObject*)
         else window->ShowRequestPage();
     }
     // The button shows whether the window does, whatever the click made of it.
-    const bool shown = window && window->isVisible();
-    for (QToolButton* button : {btnSWRouting, btnSWRouting2}) {
-        const QSignalBlocker quiet(button);
-        button->setChecked(shown);
-    }
+    const QSignalBlocker quiet(btnSWRouting);
+    btnSWRouting->setChecked(window && window->isVisible());
 }
 
 void TForm1::RefreshRoutingButton()
 {
     const weatherrouting::TSWRoutingDlg* window = weatherrouting::SWRoutingDlg();
     const bool enabled = window && window->IsRoutingEnabled();
-    for (QToolButton* button : {btnSWRouting, btnSWRouting2}) {
-        if (button->isHidden() == enabled) button->setHidden(!enabled);
-        if (button->isEnabled() != enabled) button->setEnabled(enabled);
-    }
+    if (btnSWRouting->isHidden() == enabled) btnSWRouting->setHidden(!enabled);
+    if (btnSWRouting->isEnabled() != enabled) btnSWRouting->setEnabled(enabled);
     const weatherrouting::SWRoutingManager* manager = weatherrouting::SWRoutingManagerInstance;
     const bool routeData = enabled && manager && manager->HasRouteData(1);
     if (routeData == RoutingDataPictureShown) return;
     RoutingDataPictureShown = routeData;
-    ShowToolBarPictures();
+    ShowRouteBarPictures();
 }
 
 void TForm1::LoadRouteRoutingData()

@@ -56,7 +56,6 @@ struct ToolBarControls {
     QToolButton *SymbolBtn = nullptr, *SymbolBtn2 = nullptr;
     QToolButton *CalcBtn = nullptr, *CalcBtn2 = nullptr;
     QToolButton *NavtexBtn = nullptr, *NavtexBtn2 = nullptr;
-    QToolButton *btnSWRouting = nullptr, *btnSWRouting2 = nullptr;
     QToolButton *DefBtn = nullptr, *DefBtn2 = nullptr;
     QToolButton *ToolBtn = nullptr, *ToolBtn2 = nullptr;
     QCheckBox *ckHide = nullptr, *ckHide2 = nullptr;  // "Hide": the tool bar

@@ -70,6 +70,7 @@ void RefreshRouteBar(TForm1& form, bool objectEditActive)
     // The index line tool ends when its button may no longer be used.
     auto* index = form.findChild<RouteIndexTool*>("RouteIndexTool");
     if (index != nullptr && index->Down() && !loop::RouteButtonEnabled("btnRtIndex", state)) index->Release();
+    form.RefreshRoutingButton();
 }
 
 void RefreshSymbolBar(TForm1& form, bool objectEditActive)

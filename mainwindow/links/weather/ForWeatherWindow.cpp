@@ -33,8 +33,7 @@ void WeatherWindowOfMainWindow::HideRoutingWindow()
 {
     weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
     if (!routing || !routing->isVisible()) return;
-    for (QToolButton* button : {form_.btnSWRouting, form_.btnSWRouting2}) {
-        if (!button) continue;
+    if (QToolButton* button = form_.btnSWRouting) {
         const QSignalBlocker quiet(button);
         button->setChecked(false);
     }

@@ -74,8 +74,7 @@ std::string RoutingWindowOfMainWindow::MessagePanelLine1() const
 
 void RoutingWindowOfMainWindow::SetRoutingButtonDown(bool down)
 {
-    for (QToolButton* button : {form_.btnSWRouting, form_.btnSWRouting2}) {
-        if (!button) continue;
+    if (QToolButton* button = form_.btnSWRouting) {
         const QSignalBlocker quiet(button);
         button->setChecked(down);
     }

@@ -46,10 +46,9 @@ protected:
 TEST_F(TForm1LookTest, EveryToolButtonHasItsPictureOnBothBars)
 {
     TForm1 form;
-    // The weather routing button's with the others, then the seven band pictures without ENC,
-    // then the Base and the Standard display of the category button, then the second pictures of
-    // the Auto button and of the routing button (held route data).
-    EXPECT_EQ(form.ImageList1.Count(), 31 + 7 + 2 + 2);
+    // The buttons' own, then the seven band pictures without ENC, then the Base and the Standard
+    // display of the category button, then the Auto button's second picture.
+    EXPECT_EQ(form.ImageList1.Count(), 30 + 7 + 2 + 1);
     for (const auto& item : form::MainToolItems()) {
         if (item.first == nullptr) continue;
         EXPECT_FALSE((form.*item.first)->icon().isNull()) << item.name;

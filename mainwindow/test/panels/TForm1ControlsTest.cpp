@@ -62,7 +62,8 @@ TEST_F(TForm1ControlsTest, EveryGroupControlExistsByName)
         EXPECT_EQ(first->parentWidget(), form.ToolBar1);
         EXPECT_EQ(twin->parentWidget(), form.ToolBar2);
     }
-    EXPECT_EQ(buttons, 31);
+    EXPECT_EQ(buttons, 30);
+    EXPECT_EQ(form.btnSWRouting->parentWidget(), form.RouteBar) << "the weather routing button is the route bar's";
     EXPECT_EQ(form.ZoomPanel->Caption(), "1:30000");
     EXPECT_FALSE(form.Wbtn->isEnabled()) << "no band before the chart manager offers it";
     EXPECT_EQ(form.Wbtn->text(), "Global");

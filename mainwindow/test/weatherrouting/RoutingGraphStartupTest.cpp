@@ -23,6 +23,7 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/weatherrouting/RoutingButton.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TWpDlg.h"
@@ -61,7 +62,7 @@ protected:
         // Route 1 followed once (it has no result in the store), then its slot loaded by hand:
         // the later ticks leave the slot as it is.
         core::PrimaryRoute.routeId = 7;
-        form.iTimers1Timer3(nullptr);
+        test::OfferRoutingButton(form);
         home().write("Routing/REQ-FULL.prc", FullRequest());
         ASSERT_TRUE(window->Manager()->LoadResponseFile(home().write("Routing/REQ-FULL.rsp", FullResponse()), 1));
         form.btnSWRouting->click();

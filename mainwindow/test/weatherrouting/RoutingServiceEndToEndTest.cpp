@@ -23,6 +23,7 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/weatherrouting/RoutingButton.h"
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
@@ -141,7 +142,7 @@ TEST_F(RoutingServiceEndToEndTest, RequestsAnsweredByTheServiceBecomeRouteOneAnd
     fs::create_directories(Exchange());
     StartShown(form, true);
     window = std::make_unique<TSWRoutingDlg>();
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     RoutingService service(Exchange());
     ASSERT_TRUE(service.Ready());
     SetCurrentRoute();
@@ -201,7 +202,7 @@ TEST_F(RoutingServiceEndToEndTest, TheDemosCannedAnswerWithoutTheService)
     fs::copy(demo / "Routing Demo", home().path() / "Routing Demo");
     StartShown(form, true);
     window = std::make_unique<TSWRoutingDlg>();
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     ASSERT_TRUE(window->DemoMode);
     ASSERT_TRUE(window->IsRoutingEnabled());
     SetCurrentRoute();

@@ -1,6 +1,6 @@
-// The weather routing window through the program's start-up: the routing button shows, enabled,
-// only while SWRouting.ini enables routing, with its picture of held route data while route 1
-// holds a routing result; it opens the request page, or the table page once the
+// The weather routing window through the program's start-up: the route bar's routing button
+// shows, enabled, only while SWRouting.ini enables routing, with its picture of held route data
+// while route 1 holds a routing result; it opens the request page, or the table page once the
 // selected route slot holds a routing result, and closes the window; the route 1, route 2 and
 // swap buttons choose the slot shown; every hide writes the settings back; the pages grabbed by
 // day and at night.
@@ -28,14 +28,14 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/form/ToolBarItems.h"
-#include "mainwindow/form/ToolBarPictures.h"
+#include "mainwindow/form/EditBarPictures.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/weatherrouting/RoutingButton.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/FileDialogs.h"
@@ -76,10 +76,10 @@ protected:
         return text;
     }
     bool ButtonShown() const { return !form.btnSWRouting->isHidden(); }
-    QImage ButtonPicture() const { return form.btnSWRouting2->icon().pixmap(form::kToolPictureSize).toImage(); }
+    QImage ButtonPicture() const { return form.btnSWRouting->icon().pixmap(form::kEditBarPictureSize).toImage(); }
     QImage RoutingDataPicture() const
     {
-        return form.ImageList1.Icon(form::RoutingDataPicture(form::MainToolItems())).pixmap(form::kToolPictureSize).toImage();
+        return form.ImageList4.Icon(form::kWeatherRoutingDataPicture).pixmap(form::kEditBarPictureSize).toImage();
     }
     // The current route: three waypoints in the Chesapeake Bay.
     static void SetCurrentRoute(const char* name, int waypoints)
@@ -111,12 +111,11 @@ TEST_F(RoutingWindowStartupTest, WithoutTheSettingsFileRoutingIsNotOffered)
 {
     StartShown(form, true);
     weatherrouting::TSWRoutingDlg window;  // made after the main window, as the program does
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     EXPECT_FALSE(ButtonShown());
     EXPECT_TRUE(window.DemoMode);
     EXPECT_TRUE(fs::is_directory(home() / "Routing Navbox Directory")) << "the demo exchange folder, made on first start";
     EXPECT_FALSE(form.btnSWRouting->isEnabled()) << "hidden and disabled";
-    EXPECT_FALSE(form.btnSWRouting2->isEnabled());
     form.btnSWRouting->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(form.btnSWRouting->isChecked());
@@ -131,7 +130,7 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     ASSERT_EQ(weatherrouting::SWRoutingDlg(), &window);
     EXPECT_FALSE(window.DemoMode);
     EXPECT_EQ(window.NavboxDir, home() / "exchange");
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     EXPECT_TRUE(ButtonShown()) << "shown once a second while routing is enabled";
 
     // No routing result yet: the request page.
@@ -161,7 +160,7 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     weatherrouting::SWRoutingManager& manager = *window.Manager();
     const QImage withoutData = ButtonPicture();
     ASSERT_TRUE(manager.LoadResponseFile(StoreResult(), 1)) << manager.GetLastError();
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     EXPECT_EQ(ButtonPicture(), RoutingDataPicture()) << "the picture of held route data";
     EXPECT_NE(ButtonPicture(), withoutData);
     form.btnSWRouting->click();
@@ -199,7 +198,7 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_TRUE(manager.HasRouteData(2));
     EXPECT_FALSE(manager.HasRouteData(1));
     EXPECT_EQ(window.SelectedSlot, 1) << "the swap keeps the selected slot";
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     EXPECT_EQ(ButtonPicture(), withoutData) << "route 1 holds no route data now";
 }
 
@@ -209,7 +208,7 @@ TEST_F(RoutingWindowStartupTest, TheRoutingAndWeatherWindowsCloseEachOther)
     StartShown(form, true);
     weather::TWeatherDlg2 weatherWindow;
     weatherrouting::TSWRoutingDlg window;
-    form.iTimers1Timer3(nullptr);  // the routing button shows within a second of the window
+    test::OfferRoutingButton(form);
     form.WeatherBtn->click();
     ASSERT_TRUE(weatherWindow.isVisible());
     form.btnSWRouting->click();
@@ -217,13 +216,11 @@ TEST_F(RoutingWindowStartupTest, TheRoutingAndWeatherWindowsCloseEachOther)
     EXPECT_FALSE(weatherWindow.isVisible());
     EXPECT_FALSE(form.WeatherBtn->isChecked());
     EXPECT_FALSE(form.WeatherBtn2->isChecked());
-    EXPECT_TRUE(form.btnSWRouting2->isChecked()) << "the twin in step";
     // And the other way round: the weather window closes the routing window.
     form.WeatherBtn->click();
     EXPECT_TRUE(weatherWindow.isVisible());
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(form.btnSWRouting->isChecked());
-    EXPECT_FALSE(form.btnSWRouting2->isChecked());
     form.WeatherBtn->click();
     form.btnSWRouting->click();
     ASSERT_TRUE(window.isVisible());
@@ -238,7 +235,7 @@ TEST_F(RoutingWindowStartupTest, SendRequestWritesTheRequestOfTheCurrentRoute)
     fs::create_directories(home() / "exchange");
     StartShown(form, true);
     weatherrouting::TSWRoutingDlg window;
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     window.NextRequestId = [] { return std::string("6a1b2c3d-0000-4000-8000-00000000abcd"); };
 
     // One waypoint: no file, the failure notice.
@@ -279,7 +276,7 @@ TEST_F(RoutingWindowStartupTest, DemoModeCopiesTheCannedAnswerOfADemonstrationRo
     home().write("Routing Demo/" + canned + ".rsp", FullResponse());
     StartShown(form, true);
     weatherrouting::TSWRoutingDlg window;
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     ASSERT_TRUE(window.DemoMode);
     const fs::path exchange = home() / "Routing Navbox Directory";
     SetCurrentRoute("Case1 EU-US test", 3);
@@ -304,7 +301,7 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     home().write("exchange/" + id + ".rsp", ResponseFor(id));
     StartShown(form, true);
     weatherrouting::TSWRoutingDlg window;
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
 
     // One poll: moved, converted, imported, and the question asked.
     form.iTimers1Timer4(nullptr);
@@ -378,7 +375,7 @@ TEST_F(RoutingWindowStartupTest, ARouteWhoseResultDoesNotLoadIsTold)
     home().write("exchange/" + id + ".rsp", ResponseFor(id));
     StartShown(form, true);
     weatherrouting::TSWRoutingDlg window;
-    form.iTimers1Timer3(nullptr);
+    test::OfferRoutingButton(form);
     form.iTimers1Timer4(nullptr);
     ASSERT_TRUE(form.IsMessagePanelShown());
     form.PanelMessageButton1->click();  // "Yes"
