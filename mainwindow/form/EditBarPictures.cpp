@@ -57,7 +57,7 @@ void Cross(QPainter& p, const QColor& colour, QRect box)
 void WeatherRouting(QPainter& p, bool withRouteData)
 {
     p.setPen(QPen(kGrey, 1));
-    p.setBrush(Qt::white);
+    p.setBrush(kSilver);
     p.drawRoundedRect(QRect(4, 2, 15, 7), 3, 3);
     Route(p, {{3, 21}, {9, 15}, {15, 18}, {21, 12}});
     if (!withRouteData) return;
