@@ -364,12 +364,16 @@ std::string FormatReportLine(std::string_view format, std::span<const ReportValu
         }
         size_t j = i + 1;
         while (j < format.size() && std::string_view("-+ #0123456789.").find(format[j]) != std::string_view::npos) ++j;
+        // A length letter ("%lf", "%ld", "%hd") names the C type of the value; each value is
+        // passed in its own type, so the letters are read past and left out of the conversion.
+        const size_t lengthAt = j;
+        while (j < format.size() && j - lengthAt < 2 && (format[j] == 'l' || format[j] == 'h')) ++j;
         if (j >= format.size() || next >= values.size() || j - i > 12) {
             good = false;
             break;
         }
         const char conversion = format[j];
-        const std::string spec(format.substr(i, j - i + 1));
+        const std::string spec = std::string(format.substr(i, lengthAt - i)) + conversion;
         char piece[512];
         const ReportValue& v = values[next++];
         if (conversion == 's' && std::holds_alternative<std::string>(v))

@@ -134,13 +134,15 @@ void UpdateScaleButtons(ScaleState& state, ChartViewsForScales& views, MainWindo
         for (const auto& l : levels) {
             if (l.band < 0 || l.band >= kScaleBands) continue;
             const size_t b = size_t(l.band);
-            // Every level the view reports has coverage: charts, the world base or an official
-            // ENC. Several cells may serve one level; the first (most detailed) gives its scale.
-            state.LevelAvailable[b] = true;
-            state.LastAvailableLevel = l.band;
+            // A level is offered for official chart data, for the world base or for an official
+            // ENC database; a level served only by other data (a chart that is not official) is
+            // not. Several cells may serve one level; the first (most detailed) gives its scale.
+            const bool available = l.official || l.worldOrProfessional || l.premiumDatabase;
+            state.LevelAvailable[b] = state.LevelAvailable[b] || available;
+            if (available) state.LastAvailableLevel = l.band;
             if (!seen[b]) state.LevelScale[b] = l.compilationScale;
             seen[b] = true;
-            state.LevelEnc[b] = state.LevelEnc[b] || !l.worldOrProfessional;
+            state.LevelEnc[b] = state.LevelEnc[b] || (l.official && !l.worldOrProfessional);
             // Served from an official ENC database (a premium one), whatever the world base holds.
             official[b] = official[b] || l.premiumDatabase;
         }

@@ -258,6 +258,8 @@ TEST(ColourCalibration, BrokenFilesLeaveNoTableAndNeverCrash)
     const ReportValue values[] = {std::string("T"), std::string("n"), 1.0, 2.0, 3.0, 4, 5, 6, 0.5, std::string("")};
     EXPECT_EQ(FormatReportLine("%s %s %f %f %f %d %d %d %f %s", values), "T n 1.000000 2.000000 3.000000 4 5 6 0.500000 ");
     EXPECT_EQ(FormatReportLine("%s %s %s %n %x", values), "T n 1.000000 2.000000 3.000000 4 5 6 0.500000 ");
+    // A template written with the C length letters of its values takes them as they are.
+    EXPECT_EQ(FormatReportLine("%s %s %.1lf %.1lf %.1lf %ld %3hd %d %lf [%s]", values), "T n 1.0 2.0 3.0 4   5 6 0.500000 []");
 }
 
 TEST(ColourCalibration, APaletteLevelOutsideAByteIsHeldToItsOwnPrimary)

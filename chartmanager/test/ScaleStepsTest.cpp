@@ -214,6 +214,27 @@ TEST(ScaleSteps, WorldBaseLevelsInsideEncCoverageAreNotOffered)
     EXPECT_EQ(legend.text, "filled");
 }
 
+TEST(ScaleSteps, LevelsOfChartsThatAreNotOfficialAreNotOffered)
+{
+    ScaleState s;
+    Views v;
+    // Level 6 only from a chart that is not official, in a database that is neither the world
+    // base nor an official ENC database; level 7 from an official ENC database's data.
+    v.levels = {{2, 350000, true, false, false, false}, {6, 20000, false, false, false, false},
+                {7, 10000, false, false, true, false}};
+    v.displayed = 12000;
+    Window w;
+    LegendStatus legend;
+    UpdateScaleButtons(s, v, w, legend);
+    EXPECT_TRUE(s.LevelAvailable[2]);
+    EXPECT_FALSE(s.LevelAvailable[6]);
+    EXPECT_FALSE(s.LevelEnc[6]);
+    EXPECT_EQ(w.buttons[6], std::make_pair(false, 14));
+    EXPECT_TRUE(s.LevelAvailable[7]);
+    EXPECT_EQ(w.buttons[7], std::make_pair(true, 15)) << "offered, with the image of other data";
+    EXPECT_EQ(s.LastAvailableLevel, 7);
+}
+
 TEST(ScaleSteps, BandIsChosenByTheDisplayedScale)
 {
     struct {
