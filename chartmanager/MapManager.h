@@ -60,7 +60,7 @@ struct TMapGeoDatabase {
     // null when the layer could not be put on it.
     std::shared_ptr<ce::IManualUpdate> manualUpdate;
     // The database's first chart data set is official data (HasDatasets), asked at opening; the
-    // views take it as their entry's first flag.
+    // views take it as their entry's second flag (the one that marks mixed data).
     bool hasOfficialData = false;
 };
 
