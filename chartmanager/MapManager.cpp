@@ -410,8 +410,23 @@ std::vector<std::string> MapManager::openDatabaseNames() const
 std::shared_ptr<ce::Database> MapManager::GetBaseInterfaces(const std::string& name) const
 {
     std::lock_guard guard(databasesLock_);
+    // With none open, no name can be found (the engine's default name included).
+    if (name.empty()) return databases_.empty() ? nullptr : databases_.front().database;
     const auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
     return it != databases_.end() ? it->database : nullptr;
+}
+
+std::shared_ptr<ce::Database> MapManager::GetBaseInterfaceAt(uint32_t index) const
+{
+    std::lock_guard guard(databasesLock_);
+    return index < databases_.size() ? databases_[index].database : nullptr;
+}
+
+bool MapManager::HasNonS63Database() const
+{
+    std::lock_guard guard(databasesLock_);
+    return std::any_of(databases_.begin(), databases_.end(),
+                       [](const TMapGeoDatabase& db) { return db.name.size() < 5 || db.name.compare(0, 4, "(S63") != 0; });
 }
 
 bool MapManager::HasDatabase(const std::string& name) const

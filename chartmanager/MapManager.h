@@ -60,7 +60,7 @@ struct TMapGeoDatabase {
     // null when the layer could not be put on it.
     std::shared_ptr<ce::IManualUpdate> manualUpdate;
     // The database's first chart data set is official data (HasDatasets), asked at opening; the
-    // views take it as their entry's first flag.
+    // views take it as their entry's second flag (the one that marks mixed data).
     bool hasOfficialData = false;
 };
 
@@ -139,8 +139,14 @@ public:
     std::shared_ptr<TMapUpdateListCache> GetUpdateListCache(const std::string& name);
     // The open databases' names in the manager's order.
     std::vector<std::string> openDatabaseNames() const;
-    // The chart database of an open database by name; null when none of that name is open.
+    // The chart database of an open database by name (empty: the first open one); null when
+    // none of that name is open.
     std::shared_ptr<ce::Database> GetBaseInterfaces(const std::string& name) const;
+    // The chart database of the open database at that place in the manager's order; null past
+    // the last one.
+    std::shared_ptr<ce::Database> GetBaseInterfaceAt(uint32_t index) const;
+    // Whether some open database is not one built from an S-63 exchange set.
+    bool HasNonS63Database() const;
 
     // ---- Supplementary layers ----
     // Connects the layers the program draws itself; the stored choices are read from

@@ -85,6 +85,9 @@ public:
     virtual bool OverlayActive() const = 0;
     // Held by the view while it paints its scene, so the overlay never composes at that time.
     virtual std::mutex& DrawingLock() = 0;
+    // The chart took another colour scheme while the echoes are shown: the echo colour tables
+    // are made again from the chart's radar colour. Called on the thread that changes the view.
+    virtual void UpdateColours() = 0;
 };
 
 // The weather overlay as the main view's drawing queries it: above 1:499 999 a drawing adds the

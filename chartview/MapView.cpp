@@ -337,6 +337,8 @@ bool MapView::SetDaylightMode(int32_t mode)
     const int32_t scheme = ChartSchemeOfDaylightMode(mode);
     BeginUpdate();
     const bool ok = mapManager->SetColourScheme(scheme, 1);
+    // The echoes shown under the chart take the new scheme's radar colour.
+    if (radarOverlayOn_ && radarOverlay_) radarOverlay_->UpdateColours();
     EndUpdate();
     return ok;
 }

@@ -179,7 +179,9 @@ public:
     // Takes a copy of the palette (null: none) and the scheme, as above, and redraws. The
     // presentation library's palette indexes pick each colour token's entry; a token without
     // an index inside the palette keeps the engine's colour. E_INVALIDARG (nothing changed)
-    // for a scheme outside 0..4.
+    // for a scheme outside 0..4. No palette is no refusal: the scheme is taken with the
+    // engine's colours, so a palette the manager could not build never leaves a view in the
+    // old scheme (day colours at night).
     HRESULT SetPalette(const ce::GdiPalette* palette, int32_t scheme);
     // The same for this view alone in a scheme of its own: `libraryIndexes` are the palette
     // entries of its presentation library's colours in that palette (the library's own indexes

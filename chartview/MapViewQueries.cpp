@@ -227,10 +227,11 @@ uint32_t MapView::ReadCompilationScaleAt(const GeoPoint* p)
     if (!searchObjects(positionOr(p), 1, found, true) || found.empty()) return 0;
     std::shared_ptr<ce::ChartObject> object;
     if (!found.front().database || found.front().database->findObject(found.front().id, object) != S_OK || !object) return 0;
+    // Only an integer value is a scale; a text or a real is not converted.
     Variant v;
-    int32_t scale = 0;
-    if (object->attribute(kAttrCscale, v) != S_OK || v.ToInt32(scale) != S_OK || scale <= 0) return 0;
-    return uint32_t(scale);
+    if (object->attribute(kAttrCscale, v) != S_OK) return 0;
+    const int32_t* scale = v.Get<int32_t>();
+    return scale && *scale > 0 ? uint32_t(*scale) : 0;
 }
 
 std::optional<bool> MapView::drawnInShownScene(const ce::DataSet& set) const

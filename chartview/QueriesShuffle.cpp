@@ -69,6 +69,8 @@ uint8_t classByteOf(const ce::DataSetRecord& r)
     korvan::win::Variant v;
     int32_t value = 0;
     if (ce::dataSetRecordProperty(r, kPropertyClass, v) < 0 || v.IsEmpty() || v.ToInt32(value) < 0) return 0;
+    // A value outside 0..255 does not convert to a byte: it reads as 0, not as its low byte.
+    if (value < 0 || value > 255) return 0;
     return uint8_t(value);
 }
 

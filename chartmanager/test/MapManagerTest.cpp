@@ -470,6 +470,16 @@ TEST(MapManager, ProductDatabasesFirstAndEachDatabaseWithItsUpdateListCache)
     EXPECT_EQ(manager.GetUpdateListCache("(S57-KV)"), cache);
     EXPECT_TRUE(cache->Filled()) << "filled again when asked";
     EXPECT_EQ(manager.GetUpdateListCache("not open"), nullptr);
+
+    // The databases by place and the first one for an empty name.
+    EXPECT_EQ(manager.GetBaseInterfaces(""), manager.GetBaseInterfaces("World"));
+    EXPECT_EQ(manager.GetBaseInterfaceAt(0), manager.GetBaseInterfaces("World"));
+    EXPECT_EQ(manager.GetBaseInterfaceAt(uint32_t(names.size()) - 1), manager.GetBaseInterfaces("(S57-KV)"));
+    EXPECT_EQ(manager.GetBaseInterfaceAt(uint32_t(names.size())), nullptr);
+    EXPECT_TRUE(manager.HasNonS63Database());
+    for (const std::string& name : names) ASSERT_TRUE(manager.RemoveBase(name));
+    EXPECT_EQ(manager.GetBaseInterfaces(""), nullptr);
+    EXPECT_FALSE(manager.HasNonS63Database());
     EXPECT_TRUE(IsProductDatabase("ENC+"));
     EXPECT_FALSE(IsProductDatabase("enc+")) << "names compare exactly";
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <mutex>
 #include <numbers>
 
+#include "chartview/ChartViewNeeds.h"
 #include "chartview/DaylightMode.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -88,6 +90,26 @@ TEST(DaylightMode, ModesAreClampedToTheThreeSchemes)
     ASSERT_TRUE(h.view.SetOwnDaylightMode(2));
     EXPECT_EQ(h.manager.lastOwnScheme, ce::kNight);
     EXPECT_EQ(h.manager.lastScheme, -1);
+
+    // Echoes shown under the chart take the new scheme's colours; hidden ones are left alone.
+    struct Echoes : RadarOverlayForView {
+        void DrawToView(QPainter&) override {}
+        void SceneCommitted(const QImage&) override {}
+        void ChartChanging() override {}
+        bool OverlayActive() const override { return false; }
+        std::mutex& DrawingLock() override { return lock; }
+        void UpdateColours() override { ++recoloured; }
+        std::mutex lock;
+        int recoloured = 0;
+    } echoes;
+    h.view.SetRadarOverlay(&echoes, true);
+    ASSERT_TRUE(h.view.SetDaylightMode(2));
+    EXPECT_EQ(echoes.recoloured, 1);
+    h.view.SetRadarOverlay(&echoes, false);
+    ASSERT_TRUE(h.view.SetDaylightMode(0));
+    EXPECT_EQ(echoes.recoloured, 1);
+    h.view.SetRadarOverlay(nullptr, false);
+
     MapView bare;
     EXPECT_FALSE(bare.SetDaylightMode(1));
     EXPECT_FALSE(bare.SetOwnDaylightMode(1));

@@ -306,6 +306,7 @@ TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
         void ChartChanging() override { ++changing; }
         bool OverlayActive() const override { return active; }
         std::mutex& DrawingLock() override { return lock; }
+        void UpdateColours() override {}
         std::atomic<int> drawn{0}, committed{0}, changing{0};
         QSize lastSize;
         std::atomic<bool> active{false};

@@ -55,7 +55,7 @@ TEST(QueriesShuffle, ComparatorRules)
 }
 
 std::shared_ptr<ce::Database> database(const std::filesystem::path& folder,
-                                       const std::vector<std::pair<std::string, int32_t>>& cells)
+                                       const std::vector<std::pair<std::string, int32_t>>& cells, int32_t level = 0)
 {
     auto db = ce::Database::open(folder, true, folder.filename().string());
     for (const auto& [name, scale] : cells) {
@@ -63,6 +63,7 @@ std::shared_ptr<ce::Database> database(const std::filesystem::path& folder,
         r.id = ce::makeDataSetId(0, name);
         r.cellName = name;
         r.info.compilationScale = scale;
+        r.info.level = level;
         r.info.agency = 550;
         r.info.kind = name.back() == 'X' ? 3 : 0;  // kind 3 is not chart data
         r.info.bounds = {0, 0, 1000, 1000};
@@ -108,6 +109,21 @@ TEST(QueriesShuffle, InterleavedDatabasesAreSplitIntoRuns)
     two[0] = two[1] = one[0];
     EXPECT_EQ(CM93v3_QueriesShuffle(&two, &result, 0, false), korvan::win::E_FAIL);
     EXPECT_EQ(CM93v3_QueriesShuffle(&two, nullptr, 0, false), korvan::win::E_POINTER);
+}
+
+TEST(QueriesShuffle, AClassValueThatIsNoByteReadsAsZero)
+{
+    // Same scale, both official: the smaller class byte goes first. 300 is no byte: it reads as
+    // 0 (first), not as its low byte 44 (after 10).
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    auto a = database(root / "A", {{"A1", 10000}}, 300);
+    auto b = database(root / "B", {{"B1", 10000}}, 10);
+    std::vector<std::shared_ptr<ce::Query>> sources(2), result;
+    ASSERT_GE(ce::Query::create(a, sources[0]), 0);
+    ASSERT_GE(ce::Query::create(b, sources[1]), 0);
+    EXPECT_EQ(CM93v3_QueriesShuffle(&sources, &result, 0x7FFFFFFF, false), korvan::win::S_FALSE);
+    EXPECT_EQ(result, sources);
 }
 
 // The weather overlay, as the test sets it.

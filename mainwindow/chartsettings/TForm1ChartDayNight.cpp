@@ -15,7 +15,6 @@
 #include "mainwindow/chartsettings/BrillianceSteps.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
-#include "targets/radar/RadarManager3.h"
 #include "platform/vcl/DropDownComboBox.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -109,8 +108,6 @@ void TForm1::DaylightChange(QObject* sender)
     core::SettingsBlock.colour_mode = uint8_t(mode);
 
     if (MainView && MainView->SetDaylightMode(mode)) core::ChartRedrawWatch = 0;
-    // Radar overlay: the echoes take the scheme's radar colour.
-    if (RadarManager && MainView && MainView->radarOverlayOn()) RadarManager->UpdateColours();
     // The 100 ms pass recolours the window in its view bookkeeping.
     AppearanceChanged = true;
     loop::RequestViewChanged();

@@ -83,7 +83,7 @@ public:
     void SetEchoColourHigh(bool on);
     void SetEchoColourLow(bool on);
     void SetTransparency(float value);  // 0..1; other values are ignored
-    void UpdateColours();
+    void UpdateColours() override;
     void LoadRadarColours(EchoRgb colour);
 
     // The chart view's side (its draw thread).

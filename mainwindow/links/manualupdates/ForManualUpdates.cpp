@@ -83,10 +83,7 @@ std::vector<std::string> ChartsOfForm::OpenDatabaseNames() const
 
 std::shared_ptr<ce::Database> ChartsOfForm::Database(const std::string& name) const
 {
-    if (!form_.ChartManager) return nullptr;
-    if (!name.empty()) return form_.ChartManager->GetBaseInterfaces(name);
-    const std::vector<std::string> names = form_.ChartManager->openDatabaseNames();
-    return names.empty() ? nullptr : form_.ChartManager->GetBaseInterfaces(names.front());
+    return form_.ChartManager ? form_.ChartManager->GetBaseInterfaces(name) : nullptr;
 }
 
 void ChartsOfForm::HighlightObjectInViews(manualupdates::ViewKind kind, const std::string& keyText, bool redraw)
