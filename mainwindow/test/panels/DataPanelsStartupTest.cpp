@@ -176,5 +176,26 @@ TEST_F(DataPanelsTest, TheEnlargedDriftPanelsCompassShowsDriftHeadingAndSet)
     KeepPictures("drift");
 }
 
+// With no position ever received the position and integrity indications stay as the first pass
+// showed them; a change of the colour scheme still gives them the new scheme's colours.
+TEST_F(DataPanelsTest, WithoutSensorDataTheIntegrityIndicationsTakeTheNightColours)
+{
+    Start();
+    form->iTimers1Timer1(nullptr);
+    form->Daylight->setCurrentIndex(core::kSchemeNight);
+    form->DaylightChange(form->Daylight);
+    form->ChartViewChanged();
+    form->iTimers1Timer1(nullptr);
+    const QColor face = Colour(core::CurrentColours().Sys(core::COLOR_BTNFACE));
+    for (const char* name : {"txGPS", "txCOGlbl", "txHDG"}) {
+        const auto* label = form->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->palette().color(QPalette::Window), face) << name;
+    }
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    form->DaylightChange(form->Daylight);
+    form->ChartViewChanged();
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow
