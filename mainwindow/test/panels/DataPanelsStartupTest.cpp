@@ -27,6 +27,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/iocomp/AngularGauge.h"
 #include "platform/vcl/Panel.h"
@@ -182,6 +183,7 @@ TEST_F(DataPanelsTest, WithoutSensorDataTheIntegrityIndicationsTakeTheNightColou
 {
     Start();
     form->iTimers1Timer1(nullptr);
+    test::KeepGrab(*form->MainPanel, "SidePanel-no-position-day.png");
     form->Daylight->setCurrentIndex(core::kSchemeNight);
     form->DaylightChange(form->Daylight);
     form->ChartViewChanged();
@@ -192,6 +194,8 @@ TEST_F(DataPanelsTest, WithoutSensorDataTheIntegrityIndicationsTakeTheNightColou
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->palette().color(QPalette::Window), face) << name;
     }
+    QApplication::processEvents();
+    test::KeepGrab(*form->MainPanel, "SidePanel-no-position-night.png");
     form->Daylight->setCurrentIndex(core::kSchemeDay);
     form->DaylightChange(form->Daylight);
     form->ChartViewChanged();

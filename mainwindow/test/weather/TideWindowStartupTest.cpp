@@ -30,6 +30,7 @@
 
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
@@ -385,6 +386,19 @@ TEST_F(TideWindowStartupTest, EachRefreshBringsBackTheWaypointPanelOfARouteLetGo
         window->StationData.SelectedInterval.WaypointIndex = 1;
         c.refresh();
         EXPECT_TRUE(form->pnTTWin->isVisible()) << c.caller;
+    }
+    // A new colour scheme gives the ETA box (the one box with colours of its own) the new
+    // scheme's colours of its place at once, not at the next ten-second pass.
+    for (const auto& [scheme, name] : {std::pair{core::kSchemeNight, "waypoint-tide-window-back-night.png"},
+                                       std::pair{core::kSchemeDay, "waypoint-tide-window-back-day.png"}}) {
+        form->Daylight->setCurrentIndex(scheme);
+        form->DaylightChange(form->Daylight);
+        form->ChartViewChanged();
+        QCoreApplication::processEvents();
+        const QString face = core::ToQColor(core::CurrentColours().WindowFace).name();
+        for (const QLabel* box : form->pnTTWin->findChildren<QLabel*>())
+            if (!box->styleSheet().isEmpty()) EXPECT_TRUE(box->styleSheet().contains(face)) << name;
+        test::KeepGrab(*form->pnTTWin, name);
     }
 }
 
