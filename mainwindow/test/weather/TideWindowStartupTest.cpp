@@ -396,8 +396,11 @@ TEST_F(TideWindowStartupTest, EachRefreshBringsBackTheWaypointPanelOfARouteLetGo
         form->ChartViewChanged();
         QCoreApplication::processEvents();
         const QString face = core::ToQColor(core::CurrentColours().WindowFace).name();
-        for (const QLabel* box : form->pnTTWin->findChildren<QLabel*>())
-            if (!box->styleSheet().isEmpty()) EXPECT_TRUE(box->styleSheet().contains(face)) << name;
+        for (const QLabel* box : form->pnTTWin->findChildren<QLabel*>()) {
+            if (!box->styleSheet().isEmpty()) {
+                EXPECT_TRUE(box->styleSheet().contains(face)) << name;
+            }
+        }
         test::KeepGrab(*form->pnTTWin, name);
     }
 }
