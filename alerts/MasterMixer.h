@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvan::alerts {
 
@@ -36,6 +37,10 @@ public:
     virtual std::optional<uint32_t> FirstChannel() = 0;
     // False when the mixer could not be closed cleanly.
     virtual bool Close() = 0;
+    // The descriptors that turn readable when the mixer reports a change (none while closed).
+    virtual std::vector<int> ChangeDescriptors() = 0;
+    // Takes the mixer's pending change reports: true when the volume control's value changed.
+    virtual bool TakeVolumeChange() = 0;
 };
 
 // The mixer on ALSA; `device` empty: Platform.ini [Sound] Mixer, else "default".

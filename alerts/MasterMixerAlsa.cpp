@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alerts/MasterMixer.h"
@@ -54,6 +55,8 @@ public:
             if (!elem) continue;
             if (!snd_mixer_selem_has_playback_volume(elem)) return MixerLookup::NoVolumeControl;
             elem_ = elem;
+            snd_mixer_elem_set_callback_private(elem, this);
+            snd_mixer_elem_set_callback(elem, &ElementChanged);
             snd_mixer_selem_get_playback_volume_range(elem, &low_, &high_);
             control.shortName = name;
             control.minimum = 0;
@@ -81,6 +84,26 @@ public:
         return static_cast<uint32_t>(std::lround(double(raw - low_) * kScaleMaximum / double(high_ - low_)));
     }
 
+    std::vector<int> ChangeDescriptors() override
+    {
+        std::vector<int> descriptors;
+        if (!mixer_) return descriptors;
+        const int count = snd_mixer_poll_descriptors_count(mixer_);
+        if (count <= 0) return descriptors;
+        std::vector<pollfd> polled(static_cast<size_t>(count));
+        const int got = snd_mixer_poll_descriptors(mixer_, polled.data(), static_cast<unsigned>(count));
+        for (int i = 0; i < got; ++i) descriptors.push_back(polled[static_cast<size_t>(i)].fd);
+        return descriptors;
+    }
+
+    bool TakeVolumeChange() override
+    {
+        if (!mixer_) return false;
+        volumeChanged_ = false;
+        snd_mixer_handle_events(mixer_);  // runs ElementChanged for the changed elements
+        return std::exchange(volumeChanged_, false);
+    }
+
     bool Close() override
     {
         elem_ = nullptr;
@@ -91,11 +114,20 @@ public:
     }
 
 private:
+    // The mixer's report on the volume element: a new value is noted for TakeVolumeChange.
+    static int ElementChanged(snd_mixer_elem_t* elem, unsigned int mask)
+    {
+        if (mask == SND_CTL_EVENT_MASK_REMOVE || (mask & SND_CTL_EVENT_MASK_VALUE) == 0) return 0;
+        if (auto* mixer = static_cast<AlsaMasterMixer*>(snd_mixer_elem_get_callback_private(elem))) mixer->volumeChanged_ = true;
+        return 0;
+    }
+
     std::string device_;
     const std::vector<std::string>& lines_;
     snd_mixer_t* mixer_ = nullptr;
     snd_mixer_elem_t* elem_ = nullptr;
     long low_ = 0, high_ = 0;
+    bool volumeChanged_ = false;
 };
 
 }  // namespace

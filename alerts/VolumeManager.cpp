@@ -105,4 +105,18 @@ int32_t VolumeManager::GetVolume()
     return static_cast<int32_t>(*value);
 }
 
+std::vector<int> VolumeManager::ChangeDescriptors()
+{
+    if (!Opened) return {};
+    return mixer_->ChangeDescriptors();
+}
+
+std::optional<int32_t> VolumeManager::TakeVolumeChange()
+{
+    if (!Opened || !mixer_->TakeVolumeChange() || !VolumeAvailable) return std::nullopt;
+    const int32_t value = GetVolume();
+    if (value < 0) return std::nullopt;
+    return value;
+}
+
 }  // namespace korvan::alerts

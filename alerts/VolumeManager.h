@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "alerts/MasterMixer.h"
 
@@ -34,6 +36,11 @@ public:
     void SetVolume(uint32_t value);
     // The first channel's value; -1 when no volume control is available or on failure.
     int32_t GetVolume();
+    // The descriptors that turn readable when the open mixer reports a change (none otherwise).
+    std::vector<int> ChangeDescriptors();
+    // After such a report: the volume control's new value when it was the control that changed
+    // and its value can be read; none otherwise.
+    std::optional<int32_t> TakeVolumeChange();
 
     bool Opened = false;
     bool Initialised = false;

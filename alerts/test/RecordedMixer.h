@@ -1,6 +1,8 @@
 #pragma once
 // A mixer that records what is written to it, with the answers a test sets.
 
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,8 @@ struct MixerState {
     int setResult = 0;  // the mixer's answer to a write
     std::vector<uint32_t> written;
     bool closed = false;
+    int changeDescriptor = -1;   // turned readable by the test to report a change
+    bool volumeChanged = false;  // the change reported is the volume control's
 };
 
 class RecordedMixer final : public MasterMixer {
@@ -42,6 +46,19 @@ public:
     {
         s_.closed = true;
         return true;
+    }
+    std::vector<int> ChangeDescriptors() override
+    {
+        if (s_.changeDescriptor < 0) return {};
+        return {s_.changeDescriptor};
+    }
+    bool TakeVolumeChange() override
+    {
+        char report = 0;
+        if (s_.changeDescriptor >= 0) (void)::read(s_.changeDescriptor, &report, 1);
+        const bool changed = s_.volumeChanged;
+        s_.volumeChanged = false;
+        return changed;
     }
 
 private:

@@ -31,6 +31,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
 #include "reports/navprogram/TZManager.h"
 #include "reports/pip/VideoBrightness.h"
 #include "reports/pip/VidorraManager.h"
@@ -153,6 +154,9 @@ void TForm1::ChartViewChanged()
         for (vcl::Panel* panel : {WpErrPanel, ServiceModePanel})
             if (panel != nullptr) TakeStatusPanelColours(*panel);
         mainLoop_->controls.ForgetShownIntegrity();
+        // The waypoint tide window panel's ETA box takes the new scheme's colours of its place.
+        if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(*this); tide != nullptr && !pnTTWin->isHidden())
+            tide->UpdateWaypointTideWindow();
         FollowPaletteInCompanions(*this, windowScheme, ChartWhiteOf(view, scheme));
         // The sliders of the page in view repaint in the new colours; the keyboard focus stays
         // where the officer left it.

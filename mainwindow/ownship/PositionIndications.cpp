@@ -168,9 +168,10 @@ core::StatusSnapshot StatusOf(const GnssStatusSnapshot& s)
 bool ShownIntegrityInputs::Changed(const GnssStatusSnapshot& now, const IntegrityLetters& nowLetters)
 {
     // The monitor's text goes with its letter, and is compared with it.
-    if (core::StatusSnapshotEqual(StatusOf(now), StatusOf(gnss)) && now.monitorText == gnss.monitorText &&
+    if (!rebuildDue && core::StatusSnapshotEqual(StatusOf(now), StatusOf(gnss)) && now.monitorText == gnss.monitorText &&
         core::IntegrityFlagsEqual(nowLetters, letters))
         return false;
+    rebuildDue = false;
     gnss = now;
     letters = nowLetters;
     return true;

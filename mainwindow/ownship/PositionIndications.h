@@ -66,11 +66,15 @@ struct PositionIndicationTexts {
 PositionIndicationTexts BuildPositionIndications(const GnssStatusSnapshot& gnss, const IntegrityLetters& letters,
                                                  const IntegritySources& sources);
 
-// Remembers what was shown last: true when the inputs changed (and are now remembered).
+// Remembers what was shown last: true when the inputs changed (and are now remembered), and
+// once after Forget (a new colour scheme: the indications are shown again in its colours, even
+// when nothing they show changed).
 struct ShownIntegrityInputs {
-    GnssStatusSnapshot gnss{-1};
+    GnssStatusSnapshot gnss;
     IntegrityLetters letters{};
+    bool rebuildDue = true;
     bool Changed(const GnssStatusSnapshot& now, const IntegrityLetters& nowLetters);
+    void Forget() { rebuildDue = true; }
 };
 
 }  // namespace korvan::mainwindow::loop

@@ -107,9 +107,7 @@ void TForm1::txWpEtaClick(bool cycle)
             RefreshEtaListWhenShown(*this);
         }
         if (ChkWp != nullptr && !pnChkWp->isHidden()) ChkWp->Update(-1, -1);
-        if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(*this); tide != nullptr && pnTTWin != nullptr &&
-                                                                             !pnTTWin->isHidden())
-            tide->UpdateWaypointTideWindow();
+        if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(*this)) tide->UpdateWaypointTideWindow();
     }
     if (ChkWp != nullptr)
         ChkWp->txWpEta->setText(

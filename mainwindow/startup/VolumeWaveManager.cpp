@@ -1,8 +1,14 @@
 #include "mainwindow/startup/VolumeWaveManager.h"
 
+#include <QSocketNotifier>
+
+#include <optional>
+
 namespace korvan::mainwindow {
 
 namespace {
+
+constexpr int kNewVolume = 1;
 
 alerts::VolumeLine WaveLine(VolumeWaveManager::ProgressCallback progress)
 {
@@ -16,8 +22,21 @@ alerts::VolumeLine WaveLine(VolumeWaveManager::ProgressCallback progress)
 }  // namespace
 
 VolumeWaveManager::VolumeWaveManager(ProgressCallback progress, std::unique_ptr<alerts::MasterMixer> mixer)
-    : line_(mixer ? std::move(mixer) : alerts::MakeAlsaWaveMixer(), WaveLine(std::move(progress)))
+    : progress_(progress), line_(mixer ? std::move(mixer) : alerts::MakeAlsaWaveMixer(), WaveLine(std::move(progress)))
 {
+    if (!progress_) return;
+    for (const int descriptor : line_.ChangeDescriptors()) {
+        auto watcher = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+        QObject::connect(watcher.get(), &QSocketNotifier::activated, watcher.get(), [this] { TakeChange(); });
+        changeWatchers_.push_back(std::move(watcher));
+    }
+}
+
+VolumeWaveManager::~VolumeWaveManager() = default;
+
+void VolumeWaveManager::TakeChange()
+{
+    if (const std::optional<int32_t> value = line_.TakeVolumeChange()) progress_(kNewVolume, *value, std::string());
 }
 
 int32_t VolumeWaveManager::GetMinimum() const { return line_.VolumeAvailable ? int32_t(line_.Minimum) : -1; }

@@ -52,7 +52,7 @@ public:
     loop::ChartPosition PositionOffset() const override;
 
     // The position indications are rebuilt on the next pass (after a colour-scheme change).
-    void ForgetShownIntegrity() { shownIntegrity_.gnss = loop::GnssStatusSnapshot{}; }
+    void ForgetShownIntegrity() { shownIntegrity_.Forget(); }
 
     // The controls the main loop writes, by their names.
     enum Control : int {

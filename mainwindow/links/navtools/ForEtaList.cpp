@@ -229,7 +229,7 @@ void RefreshEtaListWhenShown(const TForm1& form)
 void RefreshEtaViewsWhenShown(TForm1& form)
 {
     RefreshEtaListWhenShown(form);
-    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form); tide != nullptr && Shown(form.pnTTWin))
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form); tide != nullptr)
         tide->UpdateWaypointTideWindow();
 }
 

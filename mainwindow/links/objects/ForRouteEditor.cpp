@@ -146,7 +146,7 @@ void ProgramForRouteEditorOfWindow::RouteRecalculated()
     TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_);
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);
     else form_.txWpEtaClick(false);  // the ETA fields relabelled
-    if (tide != nullptr && Shown(form_.pnTTWin)) tide->UpdateWaypointTideWindow();
+    if (tide != nullptr) tide->UpdateWaypointTideWindow();
 }
 
 void ProgramForRouteEditorOfWindow::RefreshSafeTideWindows()

@@ -27,6 +27,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/iocomp/AngularGauge.h"
 #include "platform/vcl/Panel.h"
@@ -174,6 +175,30 @@ TEST_F(DataPanelsTest, TheEnlargedDriftPanelsCompassShowsDriftHeadingAndSet)
     EXPECT_EQ(form->sDrift->LabelMarginTop(), 0);
     EXPECT_EQ(form->sDrift->LabelMarginBottom(), 0);
     KeepPictures("drift");
+}
+
+// With no position ever received the position and integrity indications stay as the first pass
+// showed them; a change of the colour scheme still gives them the new scheme's colours.
+TEST_F(DataPanelsTest, WithoutSensorDataTheIntegrityIndicationsTakeTheNightColours)
+{
+    Start();
+    form->iTimers1Timer1(nullptr);
+    test::KeepGrab(*form->MainPanel, "SidePanel-no-position-day.png");
+    form->Daylight->setCurrentIndex(core::kSchemeNight);
+    form->DaylightChange(form->Daylight);
+    form->ChartViewChanged();
+    form->iTimers1Timer1(nullptr);
+    const QColor face = Colour(core::CurrentColours().Sys(core::COLOR_BTNFACE));
+    for (const char* name : {"txGPS", "txCOGlbl", "txHDG"}) {
+        const auto* label = form->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->palette().color(QPalette::Window), face) << name;
+    }
+    QApplication::processEvents();
+    test::KeepGrab(*form->MainPanel, "SidePanel-no-position-night.png");
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    form->DaylightChange(form->Daylight);
+    form->ChartViewChanged();
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 // The wave output volume over a recorded mixer: the middle of the control's range at start-up,
-// and nothing set on a computer without a usable control or outside the bounds.
+// nothing set on a computer without a usable control or outside the bounds, and a new value of
+// the control, made anywhere, reported to the callback.
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <unistd.h>
 
 #include "alerts/test/RecordedMixer.h"
 #include "mainwindow/startup/VolumeWaveManager.h"
@@ -63,6 +69,36 @@ TEST(VolumeWaveManager, AValueOutsideTheBoundsIsIgnored)
     EXPECT_TRUE(s.written.empty());
     wave.SetVolume(150);
     EXPECT_EQ(wave.GetVolume(), 150);
+}
+
+TEST(VolumeWaveManager, ANewValueOfTheControlReachesTheCallback)
+{
+    int pipe[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipe), 0);
+    MixerState s;
+    s.changeDescriptor = pipe[0];
+    std::vector<std::pair<int, int32_t>> reports;
+    {
+        VolumeWaveManager wave([&reports](int kind, int32_t value, const std::string&) { reports.emplace_back(kind, value); },
+                               std::make_unique<RecordedMixer>(s));
+        reports.clear();  // the start's texts
+        // The mixer reports a change; `volumeChanged` says whether it was the volume control's.
+        const auto report = [&](bool volumeChanged, uint32_t value) {
+            s.written.push_back(value);
+            s.volumeChanged = volumeChanged;
+            ASSERT_EQ(::write(pipe[1], "c", 1), 1);
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 2000 && s.volumeChanged == volumeChanged && volumeChanged) QCoreApplication::processEvents();
+            for (int pass = 0; pass < 20; ++pass) QCoreApplication::processEvents();
+        };
+        report(true, 30000);
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int32_t>>{{1, 30000}}));
+        report(false, 100);  // another control of the mixer
+        EXPECT_EQ(reports.size(), 1u);
+    }
+    ::close(pipe[0]);
+    ::close(pipe[1]);
 }
 
 }  // namespace

@@ -24,11 +24,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
@@ -348,6 +350,59 @@ TEST_F(TideWindowStartupTest, ANewShipTimeZoneShowsAtOnceInTheShownWindow)
     else unsetenv("TZ");
     tzset();
     TideButton()->click();
+}
+
+// A panel put away while the route was drawn comes back at the next refresh of any of its
+// callers once the route is let go, not only at the ten-second pass.
+TEST_F(TideWindowStartupTest, EachRefreshBringsBackTheWaypointPanelOfARouteLetGo)
+{
+    TTotalTideWin* window = nullptr;
+    if (!OpenOnTheSafePage(window)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(window, nullptr);
+    auto* speedButton = form->WpPanel->findChild<vcl::Panel*>(QStringLiteral("btnWpSpd"));
+    ASSERT_NE(speedButton, nullptr);
+    core::PrimaryRoute.count = 3;
+    const struct {
+        const char* caller;
+        std::function<void()> refresh;
+    } callers[] = {
+        {"the ETA time base of the check panel", [this] { form->txWpEtaClick(true); }},
+        {"the planned/current speed button", [this, speedButton] { btnWpSpdClick(*form, speedButton); }},
+    };
+    for (const auto& c : callers) {
+        // The route being drawn puts the shown panel away and lets its window go.
+        core::PrimaryRoute.state = 0;
+        if (!window->StationData.SelectedInterval.Selected) window->SelectSafeWindow(0);
+        window->StationData.SelectedInterval.WaypointIndex = 1;
+        form->iTimers1Timer4(nullptr);
+        ASSERT_TRUE(form->pnTTWin->isVisible()) << c.caller;
+        core::PrimaryRoute.state = 2;
+        form->iTimers1Timer4(nullptr);
+        ASSERT_FALSE(form->pnTTWin->isVisible()) << c.caller;
+        // Let go, with a safe window chosen again: the next refresh shows the panel.
+        core::PrimaryRoute.state = 0;
+        ASSERT_FALSE(window->StationData.SelectedInterval.Selected) << c.caller;
+        window->SelectSafeWindow(0);
+        window->StationData.SelectedInterval.WaypointIndex = 1;
+        c.refresh();
+        EXPECT_TRUE(form->pnTTWin->isVisible()) << c.caller;
+    }
+    // A new colour scheme gives the ETA box (the one box with colours of its own) the new
+    // scheme's colours of its place at once, not at the next ten-second pass.
+    for (const auto& [scheme, name] : {std::pair{core::kSchemeNight, "waypoint-tide-window-back-night.png"},
+                                       std::pair{core::kSchemeDay, "waypoint-tide-window-back-day.png"}}) {
+        form->Daylight->setCurrentIndex(scheme);
+        form->DaylightChange(form->Daylight);
+        form->ChartViewChanged();
+        QCoreApplication::processEvents();
+        const QString face = core::ToQColor(core::CurrentColours().WindowFace).name();
+        for (const QLabel* box : form->pnTTWin->findChildren<QLabel*>()) {
+            if (!box->styleSheet().isEmpty()) {
+                EXPECT_TRUE(box->styleSheet().contains(face)) << name;
+            }
+        }
+        test::KeepGrab(*form->pnTTWin, name);
+    }
 }
 
 TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDisplayResetClearsIt)

@@ -716,7 +716,7 @@ void WindowForChartClicks::FollowMonitorNextWaypoint(bool operatorClick)
         next + 1 < editor->Grid->RowCount())
         editor->Grid->SetRow(next + 1);
     RefreshEtaListWhenShown(form_);
-    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_); operatorClick && tide != nullptr && Shown(form_.pnTTWin))
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_); operatorClick && tide != nullptr)
         tide->UpdateWaypointTideWindow();
 }
 
@@ -773,7 +773,7 @@ void WindowForChartClicks::SetCheckRange(const chartmanager::clicks::CheckRangeE
     form_.UpdateRouteCheckPanel(-1, -1);
     RefreshEtaListWhenShown(form_);
     if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_)) {
-        if (Shown(form_.pnTTWin)) tide->UpdateWaypointTideWindow();
+        tide->UpdateWaypointTideWindow();
         tide->RefreshSafePage();
     }
     overlayPaint_.Request();
