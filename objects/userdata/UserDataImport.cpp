@@ -289,7 +289,11 @@ bool UserDataCopy::BackupUserData(const fs::path& selectedFile, CopySelection s,
         exportMode ? Export(selectedFile, s, deleteMode) : Import(selectedFile, s, routeFile, reception);
     if (outcome.code != CopyResultCode::kNone) program_.SetCopyResultCode(outcome.code);
     const bool quiet = deleteMode || s.markedRoutes || reception.inProgress;
-    if (!outcome.ok) {
+    // An import stopped by a fault of its data file keeps what it read before the fault: the
+    // operator is shown what came in, and the result code's own message follows.
+    const bool stopped = !exportMode && !outcome.ok && outcome.code >= CopyResultCode::kBadObjectKind &&
+                         outcome.code <= CopyResultCode::kTransferChecksum;
+    if (!outcome.ok && !stopped) {
         if (!quiet || deleteMode)
             program_.ShowCopyMessage(outcome.error,
                                      !outcome.errorCaption.empty() ? outcome.errorCaption
@@ -304,6 +308,7 @@ bool UserDataCopy::BackupUserData(const fs::path& selectedFile, CopySelection s,
                       outcome.counts.tracks, outcome.counts.symbols, outcome.counts.lines, outcome.counts.errors);
         program_.ShowCopyMessage(text, "Transferred", CopyMessageKind::Report);
     }
+    if (stopped) return false;
     if (routeFile && outcome.counts.routes == 0) return false;
     return true;
 }

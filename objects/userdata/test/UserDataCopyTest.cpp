@@ -222,6 +222,9 @@ TEST_F(UserDataCopyTest, AMalformedArchiveStopsAndKeepsTheObjectsBeforeTheFault)
         // The stop keeps the routes read before the fault; the object it met is not half-stored.
         EXPECT_EQ(Headers(kKindRoute).size(), 2u);
         EXPECT_EQ(Headers(kKindSymbol).size(), c.symbolsKept);
+        EXPECT_EQ(copyProgram.shown.back(),
+                  "Transferred|routes:2 tracks:0 symbols:" + std::to_string(c.symbolsKept) + " lines:0 error:0")
+            << "the operator sees what came in before the fault";
         Empty();
     }
 
