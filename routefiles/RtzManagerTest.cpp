@@ -61,6 +61,18 @@ TEST_F(RtzManagerTest, SavedFileIsPrettyUtf8UnderTheFixedDeclarationAndReadsBack
     EXPECT_EQ(test::readFile(home / "again.rtz"), bytes);
 }
 
+// A value's line breaks are written as character references; they come back from the file
+// as written, so a remark keeps its lines.
+TEST_F(RtzManagerTest, LineBreaksInAValueSurviveTheSave)
+{
+    ASSERT_TRUE(LoadText(Document("name=\"Watch&#13;&#10;the ferries&#13;&#10;\""))) << manager.LastError;
+    const fs::path out = home / "out.rtz";
+    ASSERT_TRUE(manager.SaveRTZ(out)) << manager.LastError;
+    RtzDocument again;
+    ASSERT_TRUE(manager.LoadRTZ(out, &again)) << manager.LastError;
+    EXPECT_EQ(again->GetWaypoints()->GetWaypoint(1)->GetName(), std::string("Watch&#13;&#10;the ferries&#13;&#10;"));
+}
+
 TEST_F(RtzManagerTest, PackageHoldsRouteRtzAndLeavesNoTemporaryFolder)
 {
     ASSERT_TRUE(LoadText(Document()));

@@ -7,8 +7,9 @@
 // at the start of every run.
 //
 // An archive from outside is unpacked through the one safe unzip (only "ostrelv.dat", bounded)
-// and read whole into the store in one transaction: a malformed file is refused with its
-// reason and leaves the store as it was. A "Delete" removes the objects only after the backup
+// and read object by object, each landing whole or not at all: a malformed file stops the
+// import with its reason and result code, keeping the objects read before the fault and
+// leaving the one it met as the store had it. A "Delete" removes the objects only after the backup
 // archive was written and read back. Main thread only.
 
 #include <cstdint>

@@ -133,10 +133,12 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
     DatReader in(ReadFileBytes(datPath));
     TDbObj& store = data_.Store();
     rec::RecordEngine& engine = store.Engine();
-    StoreTransaction transaction(engine);
     data_.ForgetWriteFailure();
     const char* const truncated = "the data file ends inside an object";
     while (!in.AtEnd()) {
+        // Each object lands whole or not at all: a stop keeps the objects before it and leaves
+        // the one it met (and any stored twin it was to replace) as the store had them.
+        StoreTransaction objectWrite(engine);
         IdRecord h;
         if (!in.Read(h)) return fail(CopyResultCode::kBadObjectKind, truncated);
         if (h.kind <= 0 || h.kind > kKindIndexLine)
@@ -227,6 +229,8 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
         if (current && !haveCrc) {
             if (!in.Read(storedCrc)) return fail(CopyResultCode::kTransferChecksum, truncated);
         }
+        if (data_.WriteFailure() != kNoError || !objectWrite.Commit())
+            return fail(CopyResultCode::kNone, "the store did not take the objects");
         if (current && stored && storedCrc == crc) {
             char sentence[40];
             std::snprintf(sentence, sizeof sentence, "$PZRVZ,8,%d\r\n", h.id);
@@ -244,8 +248,6 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
                                        : result.counts.lines);
         }
     }
-    if (data_.WriteFailure() != kNoError || !transaction.Commit())
-        return fail(CopyResultCode::kNone, "the store did not take the objects");
     result.ok = true;
     return result;
 }
@@ -287,7 +289,11 @@ bool UserDataCopy::BackupUserData(const fs::path& selectedFile, CopySelection s,
         exportMode ? Export(selectedFile, s, deleteMode) : Import(selectedFile, s, routeFile, reception);
     if (outcome.code != CopyResultCode::kNone) program_.SetCopyResultCode(outcome.code);
     const bool quiet = deleteMode || s.markedRoutes || reception.inProgress;
-    if (!outcome.ok) {
+    // An import stopped by a fault of its data file keeps what it read before the fault: the
+    // operator is shown what came in, and the result code's own message follows.
+    const bool stopped = !exportMode && !outcome.ok && outcome.code >= CopyResultCode::kBadObjectKind &&
+                         outcome.code <= CopyResultCode::kTransferChecksum;
+    if (!outcome.ok && !stopped) {
         if (!quiet || deleteMode)
             program_.ShowCopyMessage(outcome.error,
                                      !outcome.errorCaption.empty() ? outcome.errorCaption
@@ -302,6 +308,7 @@ bool UserDataCopy::BackupUserData(const fs::path& selectedFile, CopySelection s,
                       outcome.counts.tracks, outcome.counts.symbols, outcome.counts.lines, outcome.counts.errors);
         program_.ShowCopyMessage(text, "Transferred", CopyMessageKind::Report);
     }
+    if (stopped) return false;
     if (routeFile && outcome.counts.routes == 0) return false;
     return true;
 }

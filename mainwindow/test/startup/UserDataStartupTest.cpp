@@ -38,6 +38,7 @@
 #include "platform/vcl/Service.h"
 #include "platform/win/Paths.h"
 #include "sentences/decoder/DecodeSentences.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -190,6 +191,20 @@ TEST_F(UserDataStartupTest, TheReplicationCountdownEndsInAnUploadOfTheMarkedRout
     ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.id, found), 0);
     EXPECT_EQ(found.type, objects::kReplicatedRouteType);
     form->FtpClient1->Quit();
+
+    // Without replication the LST copy is written and nothing goes to the partner station: an
+    // older transfer file left in Temp is never sent in its place.
+    form->ReplicationActive = false;
+    form->FtpTransferCountdown = 0;
+    home().write("Temp/TransferData.zip", "an older transfer");
+    std::filesystem::remove(home() / "Data" / "PrimaryRoute.lst");
+    std::filesystem::remove(home() / "Data" / "SecondaryRoute.lst");
+    userData->window.countdowns.RouteExportCountdown.Start(1);
+    form->iTimers1Timer4(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(home() / "Data" /
+                                        (core::ActiveRoute == &core::PrimaryRoute ? "PrimaryRoute.lst" : "SecondaryRoute.lst")));
+    EXPECT_FALSE(form->FtpClient1->Busy()) << "nothing is uploaded";
+    EXPECT_EQ(korvan::test::readFile(outgoing), "an older transfer");
 }
 
 // Routes made while they are replicated, or on the third unit, take ids of this station's range,

@@ -25,6 +25,7 @@
 #include "core/state/RouteRecord.h"
 #include "core/state/WaypointMarkers.h"
 #include "mainwindow/links/objects/ForMarinerDanger.h"
+#include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/objects/ForUserData.h"
@@ -143,6 +144,43 @@ TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
     EXPECT_EQ(list.btnExport->text(), "Options");
     EXPECT_FALSE(list.btnImport->isEnabled());
     ReviewDayAndNight(list, "DbObjLibraryTab");
+    list.hide();
+}
+
+// A sort or search choice after a pick only sorts the list again: the picked route stays in
+// the editor and the route password typed for it still unlocks it (running the route pick
+// again would forget the password and, on a monitored route 1, ask to stop monitoring).
+TEST_F(ObjectListStartupTest, ASortChoiceAfterAPickKeepsTheRouteAndItsTypedPassword)
+{
+    objects::TDbObjWindow* shown = OpenRouteList();
+    ASSERT_NE(shown, nullptr);
+    objects::TDbObjWindow& list = *shown;
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> use(dialogs);
+    dialogs.Answer((home().path() / "Import/bay.rtz").string());
+    list.btnImport->click();
+    const int32_t id = core::PrimaryRoute.routeId;
+    ASSERT_NE(id, 0);
+
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    list.lbListObj->setCurrentItem(list.lbListObj->topLevelItem(0));
+    list.btnSelect->click();
+    ASSERT_EQ(core::PrimaryRoute.routeId, id);
+    ASSERT_TRUE(list.isVisible());
+    QueryWindow* query = mariners->window.queryWindow;
+    ASSERT_NE(query, nullptr);
+    query->window.SetEnteredRoutePassword("pw");
+
+    for (int sort : {4, 1, 0}) {
+        list.cmbSort->setCurrentIndex(sort);
+        list.cmbSortSelect();
+        EXPECT_EQ(list.lbListObj->topLevelItemCount(), 1) << sort;
+        EXPECT_EQ(core::PrimaryRoute.routeId, id) << sort << ": the picked route stays in the editor";
+        EXPECT_EQ(query->window.EnteredRoutePassword(), "pw") << sort;
+    }
     list.hide();
 }
 

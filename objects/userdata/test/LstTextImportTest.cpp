@@ -62,7 +62,7 @@ TEST_F(LstTextImportTest, RouteFileModeTakesTheFirstRouteOnly) {
     const std::string file =
         "$PZRVR,0,0,id: 17\r\n"
         "$PZRVP,8,5900.000,N,01000.000,E,20,30,120\r\n"
-        "$PZRVP,9,5900.000,N,01000.000,E,25,35,115,4,L,N,0\r\n"
+        "$PZRVP,9,5900.000,N,01000.000,E,25,35,115,4,L,T,0\r\n"
         "$PZRVI,{FR}Oslo\r\n"
         "$PZRVP,13,5905.000,N,01000.000,E,25,35,110\r\n"
         "$PZRVP,9,5910.000,N,01000.000,E,25,35,110,5,G,T,30\r\n"
@@ -79,7 +79,7 @@ TEST_F(LstTextImportTest, RouteFileModeTakesTheFirstRouteOnly) {
     core::R_typ loaded;
     RouteLoadOutcome outcome;
     ASSERT_TRUE(db->LoadStoredRoute(r.firstRouteId, loaded, {}, outcome));
-    EXPECT_EQ(loaded.defaultXtd, 20);
+    EXPECT_EQ(loaded.defaultXtd, 20) << "a critical letter on the first waypoint leaves the default lane";
     EXPECT_EQ(loaded.defaultRadius, 30);
     EXPECT_EQ(loaded.defaultSpeed, 120);
     EXPECT_EQ(loaded.routeFrom, "Oslo");

@@ -1,5 +1,5 @@
 // The user-data copy: export to an archive, import back, "Delete" with its backup, and archives
-// that are refused whole.
+// that stop part way.
 
 #include <cstdio>
 #include <cstring>
@@ -186,7 +186,7 @@ TEST_F(UserDataCopyTest, DeleteCountsOnlyTheTracksItRemoved) {
     EXPECT_NE(summary.find("1 tracks, "), std::string::npos) << summary;
 }
 
-TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
+TEST_F(UserDataCopyTest, AMalformedArchiveStopsAndKeepsTheObjectsBeforeTheFault) {
     Fill();
     CopySelection noLines = All();
     noLines.kinds.lines = false;
@@ -198,6 +198,7 @@ TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
         const char* what;
         std::string dat;
         CopyResultCode code;
+        size_t symbolsKept;
     };
     std::string badKind = good + std::string(64, '\0');
     std::string badText = good;
@@ -207,9 +208,9 @@ TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
     std::string badCrc = good;
     badCrc[64 + 38 + 2 + 38 + 2 + 13 + 2 + 2 + 64] ^= 1;  // first route: checksum's first byte
     const Case cases[] = {
-        {"kind 0 after the objects", badKind, CopyResultCode::kBadObjectKind},
-        {"cut short", good.substr(0, good.size() - 3), CopyResultCode::kObjectTextTooLong},
-        {"text over 4800", badText, CopyResultCode::kObjectTextTooLong},
+        {"kind 0 after the objects", badKind, CopyResultCode::kBadObjectKind, 1},
+        {"cut short", good.substr(0, good.size() - 3), CopyResultCode::kObjectTextTooLong, 0},
+        {"text over 4800", badText, CopyResultCode::kObjectTextTooLong, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,8 +219,13 @@ TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
         copyProgram.code = CopyResultCode::kNone;
         EXPECT_FALSE(copy->BackupUserData(Archive("bad.zip"), All(), false, false, false));
         EXPECT_EQ(copyProgram.code, c.code);
-        EXPECT_TRUE(Headers(kKindRoute).empty()) << "nothing is half-stored";
-        EXPECT_TRUE(Headers(kKindSymbol).empty());
+        // The stop keeps the routes read before the fault; the object it met is not half-stored.
+        EXPECT_EQ(Headers(kKindRoute).size(), 2u);
+        EXPECT_EQ(Headers(kKindSymbol).size(), c.symbolsKept);
+        EXPECT_EQ(copyProgram.shown.back(),
+                  "Transferred|routes:2 tracks:0 symbols:" + std::to_string(c.symbolsKept) + " lines:0 error:0")
+            << "the operator sees what came in before the fault";
+        Empty();
     }
 
     // A route whose checksum fails: refused from a transfer (code 6), left out of a copy.
