@@ -52,10 +52,8 @@ bool IsDatedObjectShown(const ObjectFilterSettings& s, const ce::ChartObject& ob
     bool shown = true;
     korvan::win::Variant v;
     double date = 0;
-    // The incident's date and time where the object has it: an incident of today at 10:30 lies
-    // after a period that ends today at 00:00.
-    const bool dated = (object.attribute(ce::kPiracyAttrDateTime, v) == S_OK && v.ToDouble(date) == S_OK) ||
-                       (object.attribute(ce::kPiracyAttrDate, v) == S_OK && v.ToDouble(date) == S_OK);
+    // The incident's day: an incident of the period's last day is within it, whatever its time.
+    const bool dated = object.attribute(ce::kPiracyAttrDate, v) == S_OK && v.ToDouble(date) == S_OK;
     if (dated && (date < s.dateFrom || date > s.dateTo)) shown = false;
     int32_t type = 0;
     if (shown && object.attribute(ce::kPiracyAttrType, v) == S_OK && v.ToInt32(type) == S_OK) {

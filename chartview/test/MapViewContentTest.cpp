@@ -201,6 +201,39 @@ TEST_F(ChartQueries, CellsScalesAndLevelsAtTheCentre)
     EXPECT_TRUE(h.view.ListCellsAt(nullptr, dbs = {}, cells = {}, false, false, false));
 }
 
+// An object of a database the shown chart did not draw (its cells lie elsewhere) is still found
+// by its identifier, so that an alert's or an update review's jump reaches it.
+TEST_F(ChartQueries, AnObjectOfADatabaseTheShownChartDidNotDrawIsFound)
+{
+    korvan::test::TempProgramFolder home;
+    auto piracy = ce::Database::open(home / "charts" / "piracy", true, "Demo piracy");
+    piracydata::PiracyData reports;
+    const double lat = ce::geo::nrm2deg(centre.lat) + 3, lon = ce::geo::nrm2deg(centre.lon) + 3;  // far off the chart
+    const double yesterday = *korvan::win::EncodeOleDate(korvan::win::LocalToday()) - 1;
+    reports.incidents.push_back({.latDeg = lat, .lonDeg = lon, .date = yesterday, .type = 3, .vesselName = "Far"});
+    std::string error;
+    ASSERT_TRUE(piracydata::WritePiracyDataSet(*piracy, reports, error)) << error;
+    ASSERT_EQ(h.view.AddDatabase(TMapViewDatabase{"Demo piracy", {}, piracy, false, false, {}}), 0);
+    h.view.SetPiracyLayerShown(true);
+    h.view.SetScale(80000, 0);
+    ASSERT_TRUE(h.waitForScene());
+
+    std::vector<ce::Database::DataSetSummary> sets;
+    ASSERT_EQ(piracy->dataSetSummaries(sets), 0);
+    ASSERT_FALSE(sets.empty());
+    std::vector<std::shared_ptr<ce::ChartObject>> incidents;
+    ASSERT_EQ(piracy->objectsOfClasses(sets.front().id, {58600}, incidents), 0);
+    ASSERT_EQ(incidents.size(), 1u);
+    std::shared_ptr<ce::ChartObject> found;
+    ASSERT_EQ(h.view.FindObjectByGuid(incidents.front()->id(), &found), 0);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->id(), incidents.front()->id());
+    // The jump to it moves the chart there.
+    const GeoPoint before = h.view.center();
+    EXPECT_TRUE(h.view.HighlightObject(incidents.front()->id(), true));
+    EXPECT_NE(h.view.center(), before);
+}
+
 // Piracy reports drawn over the chart from a database of their own, which the view lists before
 // the chart's: the chart cell at the position is still the chart's, for the official-chart and
 // compilation-scale indications and for the legend of that position.

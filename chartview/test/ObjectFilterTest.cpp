@@ -82,8 +82,8 @@ TEST_F(FilterCallback, DatedObjectsWithinTheWindowAndOfShownTypes)
     EXPECT_EQ(dated(today, 3), ce::kFilterHide);
     EXPECT_EQ(count.load(), 1);  // the one shown
 
-    // The period ends on a day at 00:00: an incident of that day's morning, whose day alone would
-    // lie within, is after it by its time.
+    // The period ends on a day at 00:00: an incident of that day's morning is within it by its
+    // day (attribute 86), whatever its time (attribute 169).
     s.typeShown[2] = true;
     const double day = std::floor(today);
     s.dateTo = day;
@@ -93,7 +93,8 @@ TEST_F(FilterCallback, DatedObjectsWithinTheWindowAndOfShownTypes)
         FilterObject(s, false, &o, result, count);
         return result;
     };
-    EXPECT_EQ(timed(day + 10.5 / 24), ce::kFilterHide);
+    EXPECT_EQ(timed(day + 10.5 / 24), ce::kFilterShow);
+    EXPECT_EQ(timed(day + 1 + 10.5 / 24), ce::kFilterHide) << "the next day";
     EXPECT_EQ(timed(day), ce::kFilterShow) << "at 00:00: within";
     EXPECT_EQ(timed(day - 1 + 23.0 / 24), ce::kFilterShow);
 }

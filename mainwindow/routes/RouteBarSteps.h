@@ -23,10 +23,12 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward = true);
 void TakeStoredRoute(TForm1& form, core::R_typ& route, int32_t id);
 // Monitoring of the primary route ends only when the operator agrees; true when it is off now.
 bool StopMonitoringAgreed(TForm1& form);
-// The main window's stop of route monitoring, asked for from the chart or the keys: monitoring
+// The main window's stop of route monitoring, asked for from the chart and the tools: monitoring
 // ends when the operator agrees, and the shown route's check findings go with it. False when
 // the operator refused.
 bool StopRouteMonitoringAsked(TForm1& form);
+// The same without the question (the silent form): the check findings shown for the route go too.
+void StopRouteMonitoringSilently(TForm1& form);
 // The route monitor panel's texts are written again at the next pass.
 void RefreshRouteMonitorPanel(TForm1& form);
 

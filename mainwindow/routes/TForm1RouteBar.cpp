@@ -259,6 +259,13 @@ bool StopRouteMonitoringAsked(TForm1& form)
     return true;
 }
 
+void StopRouteMonitoringSilently(TForm1& form)
+{
+    RouteMonitoring& monitoring = form.RouteMonitoringWork();
+    if (monitoring.Monitor().State().RouteMonitoringOn) monitoring.StopRouteMonitoring();
+    if (form.MapBoxView != nullptr) form.MapBoxView->ClearRouteCheckResults(0);
+}
+
 // ---- Opening and closing ----
 
 void TForm1::RouteExecute(QObject* sender)

@@ -240,8 +240,9 @@ void ChartLayerPainter::PaintOwnTrack(QPainter& canvas, const ChartLayerChoices&
             DrawTrackTimeLabel(canvas, e.at, p.cogX10, p.timeSeconds, kind);
         }
     }
+    // With the query tool every point gets its square, in the track's pen.
     if (choices.queryButtonDown) {
-        SetPen(canvas, colour, 1);
+        SetPen(canvas, colour, width);
         for (const TrackEntry& e : track_) canvas.drawRect(QRect(QPoint(e.at.x() - 2, e.at.y() - 2), QPoint(e.at.x() + 1, e.at.y() + 1)));
     }
 }

@@ -103,6 +103,13 @@ void DrawArcBetween(QPainter& canvas, QPoint centre, int r, QPoint from, QPoint 
     canvas.drawArc(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r), int(std::lround(start * 16)), int(std::lround(span * 16)));
 }
 
+// The canvas pen of a leg's style (dash on the primary route, dot on the secondary); a styled pen
+// wider than one pixel draws solid, as the window system draws it.
+QPen StyledPen(Colour colour, int width, bool dotted)
+{
+    return QPen(ToQColor(colour), width, width > 1 ? Qt::SolidLine : dotted ? Qt::DotLine : Qt::DashLine);
+}
+
 PrimitiveContext ContextOf(const OverlayFrame& frame, const QRect& chartArea)
 {
     return {.displaySizeFactor = frame.displaySizeFactor,
@@ -127,6 +134,14 @@ QString LegSpeedText(const core::R_typ& route, int i)
 {
     const int tenths = route.waypoints[i].legSpeed != 0 ? route.waypoints[i].legSpeed : route.defaultSpeed;
     return QString::asprintf("%.1fkn", tenths * 0.1);
+}
+
+double WheelOverHalfLengthNm(double xteNm, bool acrossLeg, double turnDeg)
+{
+    if (acrossLeg) return 1.5 * xteNm;
+    const bool reversal = turnDeg >= 180.0 - core::kTurnAngleToleranceDeg;
+    const double sine = std::sin((reversal ? core::kWheelOverAcrossUpToDeg : turnDeg) * kDegToRad);
+    return std::max(kMinParallelHalfNm, 1.5 * xteNm / sine);
 }
 
 LanePen LanePenFor(const RoutePaintingChoices& choices, bool primary, int leg, uint8_t legFlags)
@@ -304,13 +319,16 @@ void RouteLegPainter::DrawRouteLeg(QPainter& canvas, const core::R_typ& route, b
     const bool stretchOnScreen = Screen(la, offset, sla) && Screen(lb, offset, slb);
 
     // 10. Course and speed texts.
-    canvas.setPen(QPen(ToQColor(leg.routeColour), lineWidth, primary ? Qt::DashLine : Qt::DotLine));
+    canvas.setPen(StyledPen(leg.routeColour, lineWidth, !primary));
     const PrimitiveContext context = ContextOf(frame, leg.choices.chartArea);
     const bool texts = frame.zoomStep < kTextsBelowZoomStep && frame.pixelsPerNm * leg.lengthNm >= kTextsMinPixels && primary &&
                        !(leg.choices.weatherWindowShown && frame.zoomStep >= kWeatherZoomStep) &&
                        (leg.monitoring.trackControl || leg.choices.legTexts);
-    if (texts && stretchOnScreen)
-        DrawCourseLabel(canvas, context, LegCourseText(leg.course(i)), sla, slb, leg.course(i), LegSpeedText(route, i), true, false);
+    // Drawn texts leave the leg's pen in the leg-label colour: the chevron and the wheel-over
+    // line follow in it.
+    if (texts && stretchOnScreen &&
+        DrawCourseLabel(canvas, context, LegCourseText(leg.course(i)), sla, slb, leg.course(i), LegSpeedText(route, i), true, false))
+        canvas.setPen(StyledPen(frame.palette.NINFO, lineWidth, !primary));
 
     // 11. Direction chevron.
     if (!leg.weatherAtZoom() && stretchOnScreen) DrawLegArrow(canvas, 1, sla, slb, leg.course(i) * kDegToRad, true);
@@ -385,14 +403,9 @@ void RouteLegPainter::DrawWheelOverLine(QPainter& canvas, const Leg& leg)
 
     const core::WheelOverLine line = core::WheelOverLineAt(leg.route, i, wol);
     const ce::GeoPoint through = line.through;
-    double h = 1.5 * leg.xNm, lineCourse = leg.course(i - 1) + 90;
-    if (!line.acrossLeg) {
-        // Parallel to the next leg through the wheel-over point; a reversal keeps the length of
-        // the sharpest turn still drawn across.
-        const double sine = std::max(std::sin(line.turnDeg * kDegToRad), std::sin(core::kWheelOverAcrossUpToDeg * kDegToRad));
-        h = std::max(kMinParallelHalfNm, 1.5 * leg.xNm / sine);
-        lineCourse = leg.course(i);
-    }
+    // Across the incoming leg, or parallel to the next leg through the wheel-over point.
+    const double h = WheelOverHalfLengthNm(leg.xNm, line.acrossLeg, line.turnDeg);
+    const double lineCourse = line.acrossLeg ? leg.course(i - 1) + 90 : leg.course(i);
     QPoint s1, s2;
     if (!Screen(Along(through, lineCourse * kDegToRad, h), leg.offset, s1) ||
         !Screen(Along(through, (lineCourse + 180) * kDegToRad, h), leg.offset, s2))
@@ -488,11 +501,14 @@ void RouteLegPainter::DrawLanes(QPainter& canvas, const Leg& leg)
             return true;
         });
     }
-    if (i >= 1) DrawLaneCorners(canvas, leg, crossing);
+    // The corners take the lanes' pen; only the straight lanes of the lane under the cursor are bold.
+    LanePen cornerPen = pen;
+    if (!straight && pen.width == 3) cornerPen.width = pen.dotted ? 1 : 2;
+    if (i >= 1) DrawLaneCorners(canvas, leg, crossing, cornerPen);
     canvas.setPen(QPen(canvas.pen().color(), canvas.pen().width(), Qt::SolidLine));
 }
 
-void RouteLegPainter::DrawLaneCorners(QPainter& canvas, const Leg& leg, const int crossing[2])
+void RouteLegPainter::DrawLaneCorners(QPainter& canvas, const Leg& leg, const int crossing[2], const LanePen& pen)
 {
     const int i = leg.i;
     const RoutePaintingChoices& choices = leg.choices;
@@ -505,7 +521,7 @@ void RouteLegPainter::DrawLaneCorners(QPainter& canvas, const Leg& leg, const in
                                                      : leg.frame.palette.ARPAT;
     const double xc = leg.xNm, xp = XteLimitNm(leg.route, i - 1), previous = leg.course(i - 1) * kDegToRad;
     const ce::GeoPoint turnStart = leg.wp(i).turnStart;
-    canvas.setPen(QPen(ToQColor(colour), leg.primary ? 2 : 1, leg.primary ? Qt::DashLine : Qt::DotLine));
+    canvas.setPen(StyledPen(colour, pen.width, pen.dotted));
     for (Side side : {kStarboard, kPort}) {
         if (crossing[side] == core::kSegmentsCross) continue;
         QPoint q, previousEnd;
@@ -573,6 +589,8 @@ bool RouteLegPainter::DrawWheelOverMark(QPainter& canvas, const core::R_typ& rou
     const RoutePaintingChoices choices = program_.Choices();
     const int width = choices.thickNightSightlines && frame.colourScheme != 0 ? 2 : 1;
     const double distanceNm = std::max(0.0, choices.wheelOverHundredthsNm * 0.01);
+    // The leg the mark lies on is the one that must reach the wheel-over distance: for a hovered
+    // waypoint its incoming leg, not the one out of it (a last waypoint has none).
     const core::WP_typ& start = route.waypoints[w - 1];
     if (start.legDistance < distanceNm || frame.zoomStep >= kNoWheelOverMarkFromZoomStep) return false;
     const double legCourse = start.legCourse;

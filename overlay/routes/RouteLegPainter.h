@@ -41,6 +41,12 @@ struct LanePen {
 };
 LanePen LanePenFor(const RoutePaintingChoices& choices, bool primary, int leg, uint8_t legFlags);
 
+// Half the length of the monitored leg's wheel-over line (NM) for a corridor half-width of
+// `xteNm`: across the incoming leg 1.5 x X; parallel to the next leg, for a turn of `turnDeg`
+// (0..180), 1.5 x X / sin(turn), at least 0.1 NM. A course reversal, where that has no finite
+// value, keeps the length of the sharpest turn still drawn across (15 degrees).
+double WheelOverHalfLengthNm(double xteNm, bool acrossLeg, double turnDeg);
+
 class RouteLegPainter final : public RoutesForChartLayer {
 public:
     explicit RouteLegPainter(ProgramForRoutePainting& program) : program_(program) {}
@@ -81,7 +87,7 @@ private:
     void DrawTurn(QPainter& canvas, Leg& leg);
     void DrawWheelOverLine(QPainter& canvas, const Leg& leg);
     void DrawLanes(QPainter& canvas, const Leg& leg);
-    void DrawLaneCorners(QPainter& canvas, const Leg& leg, const int crossing[2]);
+    void DrawLaneCorners(QPainter& canvas, const Leg& leg, const int crossing[2], const LanePen& pen);
 
     ProgramForRoutePainting& program_;
 };

@@ -221,6 +221,17 @@ TEST_F(ChartLayerPass, OwnTrackFromTheRingWithinItsTimeLimit)
     EXPECT_EQ(CountColour(Paint(false), 0x00FF00), 0);
 }
 
+TEST_F(ChartLayerPass, WithTheQueryToolEveryTrackPointGetsASquareInTheTracksPen)
+{
+    FillRing(10, 0, 0.2);
+    const int line = CountColour(Paint(false), 0x00FF00);
+    program.choices.queryButtonDown = true;
+    const int squares = CountColour(Paint(false), 0x00FF00) - line;
+    // Ten 4 x 4 squares of the 2-pixel track pen: about 20 pixels beside the line each, where a
+    // 1-pixel outline adds about 11.
+    EXPECT_GT(squares, 10 * 16);
+}
+
 TEST_F(ChartLayerPass, SecondPositionTrackShowsTheLastHourJoinedToTheSecondPosition)
 {
     FillRing(120, 0, 0.01);  // two hours of points, all on the chart

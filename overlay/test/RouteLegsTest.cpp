@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "overlay/routes/RouteLegPainter.h"
 
 namespace korvan::overlay {
@@ -64,6 +66,31 @@ TEST(RouteLegs, LanesAreDottedAndThinWhileHighlighted)
         EXPECT_EQ(pen.width, c.expected.width) << c.bySwitch << c.alertRoute << c.primary << int(c.flags);
         EXPECT_EQ(pen.dotted, c.expected.dotted) << c.bySwitch << c.alertRoute << c.primary << int(c.flags);
     }
+}
+
+}  // namespace
+}  // namespace korvan::overlay
+
+namespace korvan::overlay {
+namespace {
+
+TEST(RouteLegs, WheelOverLineLengthFollowsTheTurn)
+{
+    constexpr double kX = 0.2;  // corridor half-width, NM
+    const double deg = M_PI / 180.0;
+    const struct {
+        bool across;
+        double turnDeg;
+        double halfNm;
+    } cases[] = {
+        {true, 10, 1.5 * kX},
+        {false, 20, 1.5 * kX / std::sin(20 * deg)},
+        {false, 90, 1.5 * kX},
+        {false, 170, 1.5 * kX / std::sin(170 * deg)},  // a sharp turn: a long line
+        {false, 180, 1.5 * kX / std::sin(15 * deg)},   // a reversal: the length of a 15-degree turn
+    };
+    for (const auto& c : cases) EXPECT_NEAR(WheelOverHalfLengthNm(kX, c.across, c.turnDeg), c.halfNm, 1e-9) << c.turnDeg;
+    EXPECT_DOUBLE_EQ(WheelOverHalfLengthNm(0.01, false, 90), 0.1);  // at least 0.1 NM
 }
 
 }  // namespace

@@ -557,8 +557,8 @@ TEST_F(EditToolBarsStartupTest, ShiftF6OpensRouteEditingWhenReleasedSoonAndStops
     EXPECT_FALSE(objects->objectList->isVisible());
     EXPECT_TRUE(form->RouteBar->isVisible());
 
-    // Held long while the route is monitored: the operator is asked; No keeps monitoring, Yes
-    // stops it. The release does nothing more.
+    // Held long while the route is monitored: monitoring stops without a question (the silent
+    // stop). The release does nothing more.
     core::PrimaryRoute = NamedRoute("Harbour", 0xFFFF, 3);
     routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
     monitor.RouteMonitoringOn = true;
@@ -566,11 +566,7 @@ TEST_F(EditToolBarsStartupTest, ShiftF6OpensRouteEditingWhenReleasedSoonAndStops
     recorder.Clear();
     recorder.Answer(vcl::IDNO);
     shiftF6(true);
-    ASSERT_EQ(recorder.Calls().size(), 1u);
-    EXPECT_TRUE(monitor.RouteMonitoringOn);
-    recorder.Answer(vcl::IDYES);
-    shiftF6(true);
-    EXPECT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_TRUE(recorder.Calls().empty()) << "no question";
     EXPECT_FALSE(monitor.RouteMonitoringOn);
     EXPECT_EQ(form->RouteBar->isVisible(), barShown) << "the release after a long press opens nothing";
     EXPECT_FALSE(objects->objectList->isVisible());

@@ -1,5 +1,6 @@
-// The colours of a leg's lanes and of the lane corners at its turn: a danger the route check
-// found in the turn at a waypoint shows on that turn's corners, not on the next turn's.
+// The colours and pens of a leg's lanes and of the lane corners at its turn: a danger the route
+// check found in the turn at a waypoint shows on that turn's corners, not on the next turn's; the
+// corners take the lanes' pen. Also the wheel-over mark of the leg into a hovered waypoint.
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
     const chartview::MapView* MainView() const override { return &harness.view; }
     RoutePaintingChoices Choices() const override
     {
-        RoutePaintingChoices c;
+        RoutePaintingChoices c = choices_;
         c.chartArea = area;
         return c;
     }
@@ -75,6 +76,7 @@ protected:
     const std::vector<core::TWRoutePoint>* WeatherWindowRoute(bool) const override { return nullptr; }
 
     core::R_typ route_;
+    RoutePaintingChoices choices_;
     RouteLegPainter legs_{*this};
     core::R_typ* savedActive_ = nullptr;
 };
@@ -92,6 +94,36 @@ TEST_F(RouteLegColours, ATurnDangerColoursTheCornersOfItsOwnTurnOnly)
         EXPECT_GT(Inked(kLane, bitmap.rect()), 20) << "the lanes of the leg, waypoint " << c.flaggedWaypoint;
         EXPECT_EQ(Inked(kDanger, AroundTheTurn()) > 10, c.dangerAtTheTurn) << "the turn flagged on waypoint " << c.flaggedWaypoint;
     }
+}
+
+TEST_F(RouteLegColours, TheCornersTakeTheLanesDottedPenWhileTheLanesAreHighlighted)
+{
+    // From zoom step 17 only the corners at the turn are drawn, not the straight lanes.
+    frame.zoomStep = 17;
+    PaintSecondLeg();
+    const int plain = Inked(kLane, bitmap.rect());
+    choices_.lanesHighlightedBySwitch = true;
+    PaintSecondLeg();
+    const int highlighted = Inked(kLane, bitmap.rect());
+    EXPECT_GT(plain, 20) << "the corner at the turn";
+    EXPECT_GT(highlighted, 0);
+    EXPECT_LT(highlighted * 2, plain) << "dotted and one pixel wide, as the highlighted lanes";
+}
+
+TEST_F(RouteLegColours, AHoveredLastWaypointMarksTheWheelOverOnItsIncomingLeg)
+{
+    // The leg into waypoint 2 is 0.6 NM, the wheel-over distance 0.3 NM; waypoint 2 has no leg of
+    // its own, yet the mark lies on the leg into it.
+    choices_.wheelOverHundredthsNm = 30;
+    bitmap.fill(Qt::white);
+    QPainter canvas(&bitmap);
+    EXPECT_TRUE(legs_.DrawWheelOverMark(canvas, route_, 2, {}));
+    canvas.end();
+    EXPECT_GT(Inked(kToolColour, bitmap.rect()), 50);
+    // Longer than the leg into it: no mark.
+    choices_.wheelOverHundredthsNm = 70;
+    QPainter again(&bitmap);
+    EXPECT_FALSE(legs_.DrawWheelOverMark(again, route_, 2, {}));
 }
 
 }  // namespace

@@ -486,8 +486,8 @@ void WindowForKeys::ToggleRouteLibraryOptions()
 
 void WindowForKeys::ActivateRoute() { form_.btnActivateClick(nullptr); }
 
-// Held long, the key stops monitoring once the operator has agreed.
-void WindowForKeys::StopRouteMonitoring() { StopRouteMonitoringAsked(form_); }
+// Held long, the key stops monitoring without a question: the hold is the operator's answer.
+void WindowForKeys::StopRouteMonitoring() { StopRouteMonitoringSilently(form_); }
 
 void WindowForKeys::StepWheelField(fk::WheelField field, int direction)
 {
