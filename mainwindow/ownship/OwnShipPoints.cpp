@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
@@ -47,28 +46,6 @@ TurnVector TurnVectorFor(bool curvedVector, double rateOfTurnDegPerMin, double c
     if (!curvedVector || std::fabs(rateOfTurnDegPerMin) <= kCurvedAboveDegPerMin) return {0.0, cogDeg};
     const double angle = rateOfTurnDegPerMin * std::min(checkSeconds, kMaxTurnCheckSeconds) / kTurnDivisor;
     return {std::clamp(angle, -kMaxTurnAngleDeg, kMaxTurnAngleDeg), displayCourseDeg};
-}
-
-void StepTimedMarks(TimedMarks& marks, int editing, double cogDeg, double sogKnots)
-{
-    for (int i = 0; i < kTimedMarks; ++i) {
-        TimedMark& mark = marks[size_t(i)];
-        if (!mark.set || i == editing) continue;
-        ++mark.seconds;
-        if (mark.seconds > kTimedMarkLimitSeconds) {
-            mark.set = false;
-            continue;
-        }
-        const double distanceNm = sogKnots * mark.seconds / kSecondsPerHour;
-        for (size_t p = 0; p < mark.start.size(); ++p) mark.moved[p] = Moved(mark.start[p], cogDeg, distanceNm);
-    }
-}
-
-std::string TimedMarkText(int32_t seconds)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-    return text;
 }
 
 }  // namespace korvan::mainwindow::loop

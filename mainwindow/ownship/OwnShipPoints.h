@@ -1,12 +1,9 @@
 #pragma once
 // The chart points of the own-ship update: the sensor points advanced for the display's
-// latency, the ship's reference point from a sensor's antenna offset, the turn vector, and the
-// six timed marks of the calculator window, which drift with own ship until they stop a day
-// later.
+// latency, the ship's reference point from a sensor's antenna offset and the turn vector. (The
+// calculator window's timed lines of position drift with own ship in the window itself.)
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "core/helpers/ShipOffsets.h"
 
@@ -36,22 +33,5 @@ struct TurnVector {
 // otherwise 0 on COG.
 TurnVector TurnVectorFor(bool curvedVector, double rateOfTurnDegPerMin, double checkSeconds, double displayCourseDeg,
                          double cogDeg);
-
-struct TimedMark {
-    bool set = false;             // both positions set: the mark runs
-    int32_t seconds = 0;
-    std::array<ChartPosition, 2> start{};
-    std::array<ChartPosition, 2> moved{};
-};
-inline constexpr int kTimedMarks = 6;
-inline constexpr int32_t kTimedMarkLimitSeconds = 86400;
-using TimedMarks = std::array<TimedMark, kTimedMarks>;
-
-// One second of every running mark except `editing` (-1 none): the count grows by one and both
-// positions are the start moved along COG by SOG x count / 3600; past a day the mark stops.
-void StepTimedMarks(TimedMarks& marks, int editing, double cogDeg, double sogKnots);
-
-// The calculator window's label of a mark: "%d:%02d" minutes and seconds.
-std::string TimedMarkText(int32_t seconds);
 
 }  // namespace korvan::mainwindow::loop

@@ -468,7 +468,6 @@ void OwnShipUpdate::UpdateOwnShipAt(std::chrono::steady_clock::time_point now)
     // Targets reported within the last 12 s move on to where they are now.
     if (display_.TargetsShown()) sentences::DeadReckonTargets();
     if (!replay) DeadReckonSources(hours);
-    StepTimedMarks(state_.timedMarks, state_.editedTimedMark, state_.courseDeg, state_.speedKnots);
     UpdateSetAndDrift();
     state_.lastUpdate = now;
     state_.updated = true;

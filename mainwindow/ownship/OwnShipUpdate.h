@@ -143,8 +143,6 @@ struct OwnShipState {
     // ",,," without one.
     std::string ownPositionFields = ",,,";
     TurnVector turn;
-    TimedMarks timedMarks{};
-    int editedTimedMark = -1;       // the mark being edited in the calculator window, -1 none
     SetDrift setDrift;
     DriftRing driftRing;
     std::chrono::steady_clock::time_point lastUpdate{};

@@ -56,26 +56,5 @@ TEST(OwnShipPointsTest, TurnVector)
     }
 }
 
-TEST(OwnShipPointsTest, TimedMarksDriftWithOwnShipAndStopAfterADay)
-{
-    TimedMarks marks{};
-    marks[0].set = true;
-    marks[0].start = {ChartPosition{50.0, 5.0}, ChartPosition{50.1, 5.0}};
-    marks[1] = marks[0];
-    marks[2].seconds = 5;  // not set: stays
-    for (int s = 0; s < 3600; ++s) StepTimedMarks(marks, 1, 0.0, 6.0);
-    EXPECT_EQ(marks[0].seconds, 3600);
-    EXPECT_NEAR(marks[0].moved[0].latitudeDeg - 50.0, 6.0 * kNmInDegLat, 6.0 * kNmInDegLat * kNear);  // 6 NM in an hour
-    EXPECT_NEAR(marks[0].moved[1].latitudeDeg - 50.1, 6.0 * kNmInDegLat, 6.0 * kNmInDegLat * kNear);
-    EXPECT_EQ(marks[1].seconds, 0);  // the one being edited
-    EXPECT_EQ(marks[2].seconds, 5);
-    EXPECT_EQ(TimedMarkText(marks[0].seconds), "60:00");
-    EXPECT_EQ(TimedMarkText(61), "1:01");
-
-    marks[0].seconds = kTimedMarkLimitSeconds;
-    StepTimedMarks(marks, -1, 0.0, 6.0);
-    EXPECT_FALSE(marks[0].set);
-}
-
 }  // namespace
 }  // namespace korvan::mainwindow::loop
