@@ -329,7 +329,7 @@ bool AlarmManager::RemoveAlertsOfType(tagALARM_TYPES type) {
         CloseAndRemove(i);
         removed = true;
     }
-    if (removed) NotifyChanged();
+    if (removed) NotifyChanged();  // once, after the walk, as in ConvertAlert
     return removed;
 }
 
@@ -369,6 +369,8 @@ void AlarmManager::ConvertAlert(int32_t key, tagALARM_TYPES type, int32_t minimu
         // Every reported change goes out, a raised priority as much as a new type.
         if (OutputModeValue == 2) QueueAlf(a);
     }
+    // Once, after the walk: the notification sorts the list and may raise the backup navigator
+    // alarm, which would move or reallocate the records under the walk.
     if (treated) NotifyChanged();
 }
 

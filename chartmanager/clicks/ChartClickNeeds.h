@@ -244,8 +244,8 @@ public:
     // ship (the join question was answered with OK).
     virtual bool MonitorStartPickMode() const = 0;
     // The monitored route was rebuilt to start at own ship: the change is flagged (monitoring
-    // starts again on it, which ends the start-pick mode), its anti-grounding check runs, and the
-    // monitor's next waypoint becomes the route's last.
+    // starts again on it, which ends the start-pick mode), its anti-grounding check runs, the
+    // route editor goes to its mode 2, and the monitor's next waypoint becomes the route's last.
     virtual void MonitoredRouteRestarted() = 0;
     // The ends of the stretch the check panel measures.
     virtual CheckRangeEnds CheckRange() const = 0;

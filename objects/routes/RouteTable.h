@@ -137,6 +137,8 @@ public:
     int editCol = -1;
     int editRow = -1;
     std::string editText;
+    int mode = 0;                  // the editor's mode, 0..2: 2 once the monitored route was
+                                   // restarted at own ship by a pick on the chart
     int etaAnchorRow = -1;         // grid row whose ETA the officer typed, -1 none
     int64_t EtaAnchorTime = -1;    // UTC seconds of the anchor row
     int EtaZone = 0;               // hours, -12..12

@@ -18,6 +18,7 @@ public:
     virtual void ReleaseAutoButtons() = 0;
     // Centres the main chart view; true when it moved.
     virtual bool CentreChartAt(const ce::GeoPoint& position) = 0;
+    // The main window's entered position, with its position-entered flag set.
     virtual void SetEnteredPosition(const ce::GeoPoint& position) = 0;
     // Placing symbols, drawing a line of 2 points or more, drawing a route, or moving a point.
     virtual bool PlacingOrEditing() const = 0;

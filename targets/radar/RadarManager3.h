@@ -9,6 +9,12 @@
 // finished scene (SceneCommitted). The render blends the echoes into the first, keeps every
 // pixel the engine drew later, and leaves the result as an echo picture for that scene, which
 // the main window lays over its chart image (PaintEchoes) while that scene is shown.
+//
+// The echoes are not rendered into the view's scene under the view's scene lock: the render
+// (rasterising a revolution on this low-priority thread) would then hold the lock that the
+// window thread takes for every conversion and paint, and that the view's draw thread takes to
+// commit a new scene before it can tell the render to give way (SceneCommitted), so the chart
+// would wait behind the echoes. The render keeps to this manager's own pictures and lock.
 
 #include <QImage>
 

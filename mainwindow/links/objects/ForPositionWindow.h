@@ -21,7 +21,11 @@ public:
     void PositionWindowShown(bool shown) override;
     void ReleaseAutoButtons() override;
     bool CentreChartAt(const ce::GeoPoint& position) override;
-    void SetEnteredPosition(const ce::GeoPoint& position) override { enteredPosition = position; }
+    void SetEnteredPosition(const ce::GeoPoint& position) override
+    {
+        enteredPosition = position;
+        positionEntered = true;
+    }
     bool PlacingOrEditing() const override;
     QPoint GeoToScreen(const ce::GeoPoint& position) const override;
     void ChartClickAt(const QPoint& pixel) override;
@@ -31,6 +35,7 @@ public:
     QString StepCaption(int step) const override;
 
     ce::GeoPoint enteredPosition{};
+    bool positionEntered = false;  // a position was typed and taken since the program started
     bool windowShown = false;
 
 private:

@@ -741,6 +741,7 @@ void WindowForChartClicks::MonitoredRouteRestarted()
     core::ActiveRoute = &core::PrimaryRoute;  // the check runs on the route in hand
     form_.StartRouteCheck();
     core::ActiveRoute = active;
+    if (form_.WpDlg) form_.WpDlg->Table().mode = 2;
     SetMonitorNextWaypoint(core::PrimaryRoute.count - 1);
 }
 
