@@ -137,15 +137,15 @@ public:
     int editCol = -1;
     int editRow = -1;
     std::string editText;
-    int mode = 0;                  // the editor's mode, 0..2: 2 once the monitored route was
-                                   // restarted at own ship by a pick on the chart
     int etaAnchorRow = -1;         // grid row whose ETA the officer typed, -1 none
     int64_t EtaAnchorTime = -1;    // UTC seconds of the anchor row
     int EtaZone = 0;               // hours, -12..12
     bool departuresSet = false;    // planned departures of the weather window
     double Route1Departure = 1.0;
     double Route2Departure = 1.0;
-    int noStoreWrite = 0;          // non-zero: edits are not written to the store
+    int noStoreWrite = 0;          // the editor's mode: non-zero, edits are not written to the
+                                   // store; 2 once the monitored route was restarted at own ship
+                                   // by a pick on the chart, 1 when its monitoring started again
     bool editWaypoints = false;    // " Edit wayp." is checked
     bool routeModified = false;    // a lane or turn radius was edited
     bool storeRouteOnHide = false; // rewrite the route header's time when the window hides

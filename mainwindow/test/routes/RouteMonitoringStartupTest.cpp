@@ -1081,7 +1081,7 @@ TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJ
     EXPECT_NEAR(route.waypoints[0].legCourse, 63.4, 1.0);
     EXPECT_NEAR(route.waypoints[0].legDistance, 0.67, 0.02);
     ASSERT_NE(form->WpDlg, nullptr);
-    EXPECT_EQ(form->WpDlg->Table().mode, 2) << "the route editor goes to its mode 2";
+    EXPECT_EQ(form->WpDlg->Table().noStoreWrite, 2) << "the route editor goes to its mode 2: no store writes";
 
     // The next passes monitor the changed route from own ship: the start pick is over.
     Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);

@@ -741,7 +741,8 @@ void WindowForChartClicks::MonitoredRouteRestarted()
     core::ActiveRoute = &core::PrimaryRoute;  // the check runs on the route in hand
     form_.StartRouteCheck();
     core::ActiveRoute = active;
-    if (form_.WpDlg) form_.WpDlg->Table().mode = 2;
+    // The route in hand no longer matches the stored one: the editor writes none of its edits.
+    if (form_.WpDlg) form_.WpDlg->Table().noStoreWrite = 2;
     SetMonitorNextWaypoint(core::PrimaryRoute.count - 1);
 }
 
