@@ -1102,7 +1102,6 @@ public:
     void ApplyDangerCheckParameters(bool mainView, bool overviewView);
     bool ApplicationHints = true;         // hints are shown (ckHints)
     double AisLostRangeNm = 1.0;          // cmbAisLost
-    int32_t AisTrackMinutes = 120;        // cmbAisTrack: past-track points, one a minute or thinned
     int32_t DangerCheckSeconds = 1;       // cbFwd: the anti-grounding check's look-ahead
     int32_t DangerCheckOverviewStep = 3;  // cbFwd: the overview's scale step for it
     double DangerCheckWidthNm = 1.0 / 1852.0;  // cbSector

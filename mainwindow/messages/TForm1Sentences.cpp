@@ -60,6 +60,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/ownship/OwnShipSnapshot.h"
 #include "sentences/ports/PortTable.h"
+#include "sentences/routes/RouteInputSentences.h"
 #include "sentences/targets/TargetPasses.h"
 #include "sentences/targets/TargetSentence.h"
 #include "sentences/targets/TargetSnapshot.h"
@@ -152,6 +153,14 @@ void TForm1::PublishOutputTick()
     sentences::CaptureOutputSettings(state.settings);
     sentences::CaptureOutputRoute(state.route);
     root_->RouteMonitoringWork().CaptureOutput(state.route);  // Route monitoring
+    // A route taken in from a sentence since the last pass holds the route output back for this
+    // cycle; the flag covers one pass.
+    state.route.changedFlag = sentences::RouteChangedFlag != 0;
+    sentences::RouteChangedFlag = 0;
+    // While the autopilot panel shows a set course, RMB carries it in place of the bearing.
+    const auto* apPanel = findChild<autopilot::TAPForm*>(QString(), Qt::FindDirectChildrenOnly);
+    state.route.autopilotSetCourseDeg = sentences::AutopilotSetCourse;
+    state.route.autopilotPanelVisible = apPanel != nullptr && apPanel->isVisible() && sentences::AutopilotSetCourse >= 0.0f;
     sentences::CaptureOutputConning(state.conning);
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();

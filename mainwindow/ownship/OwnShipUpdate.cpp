@@ -17,6 +17,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "mainwindow/ownship/SourceRecords.h"
 #include "overlay/movement/PositionSources.h"
+#include "sentences/decoder/PositionSentences.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -355,6 +356,9 @@ void OwnShipUpdate::DeadReckonSources(double hours)
         const ChartPosition at = SourcePosition(source);
         const ce::GeoPoint units = ce::geo::toGeoPoint(at.longitudeDeg, at.latitudeDeg);
         state_.ownPositionFields = core::FormatNmeaLatLon(units.lon, units.lat);
+        // Between fixes the position sentences carry the reckoned record of the sensor in use,
+        // not its last fix (the next accepted fix writes the text afresh).
+        if (source == kSourceSensor1 || source == kSourceSensor2) sentences::primaryPositionText = state_.ownPositionFields;
     }
     if (state_.ownPositionFields.empty()) state_.ownPositionFields = ",,,";
 }

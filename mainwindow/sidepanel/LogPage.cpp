@@ -114,6 +114,8 @@ void LogPage::ShowReport(const Report& report)
     }
     const std::filesystem::path home = win::ProgramFolder();
     const std::filesystem::path file = report.file ? win::ResolveNoCase(home, std::string("log\\") + report.file) : DeadReckoningLogOf(home, dtLogDate->date());
+    // The report is the user-data file in hand, as any file the viewer shows.
+    form_.UserDataFilePath = file;
     if (report.write) report.write(file);
     // A route printout loaded behind the report viewer leaves the hidden window in route mode:
     // a log is saved and printed as itself.

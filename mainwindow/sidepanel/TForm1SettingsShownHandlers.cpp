@@ -29,6 +29,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/targetsettings/TargetRangeWalks.h"
 #include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/TrailSettings.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/monitor/KeypadOutput.h"
 #include "platform/vcl/UpDown.h"
@@ -221,7 +222,9 @@ void TForm1::cmbAisTrackChange(QObject*)
     const form::PastTrack track = form::PastTrackFor(cmbAisTrack->currentIndex());
     core::SettingsBlock.ais_track = int16_t(cmbAisTrack->currentIndex());
     core::SettingsBlock.ais_track_del = int16_t(track.thinning);
-    AisTrackMinutes = track.minutes;
+    // The number of past-track points is the trail-dot count the chart image draws; "off" draws
+    // no target past-track dots at all.
+    sentences::TrailSettings.TrailDots = int16_t(track.minutes);
     ApplyChangedSettingsSoon(*this);
 }
 

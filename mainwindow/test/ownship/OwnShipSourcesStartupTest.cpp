@@ -32,6 +32,7 @@
 #include "overlay/movement/PositionSources.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/NmeaChecksum.h"
+#include "sentences/decoder/PositionSentences.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/output/OutputState.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -296,6 +297,8 @@ TEST_F(OwnShipSourcesTest, BetweenFixesTheSensorRecordsRunOnAlongCourseAndSpeed)
     const ce::GeoPoint units = ce::geo::toGeoPoint(after.longitudeDeg, after.latitudeDeg);
     EXPECT_EQ(Own().ownPositionFields, core::FormatNmeaLatLon(units.lon, units.lat));
     EXPECT_EQ(Own().ownPositionFields.substr(0, 12), "5430.000,N,0");
+    // The position sentences send the reckoned record, not the fix of 30 s ago.
+    EXPECT_EQ(sentences::primaryPositionText, Own().ownPositionFields);
 
     // An update dated before the last one moves nothing.
     form->MainLoopWork().ownShip.UpdateOwnShipAt(Own().lastUpdate - std::chrono::seconds(5));

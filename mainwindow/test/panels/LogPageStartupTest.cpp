@@ -93,6 +93,7 @@ TEST_F(LogPageStartupTest, TheDateEnablesTheReportsWhoseLogsExistAndAReportShows
     EXPECT_TRUE(text->Memo->isReadOnly());
     EXPECT_EQ(text->width(), 580);
     EXPECT_EQ(text->windowTitle().toStdString(), DeadReckoningLogOf(folder, date).string());
+    EXPECT_EQ(form.UserDataFilePath, DeadReckoningLogOf(folder, date)) << "the report is the user-data file in hand";
     // Another report button while the window shows only hides it.
     page.btnLogNoon->click();
     EXPECT_FALSE(text->isVisible());

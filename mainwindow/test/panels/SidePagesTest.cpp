@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "core/colours/ColourScheme.h"
 #include "core/helpers/ShipTime.h"
@@ -39,6 +40,7 @@
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/ticks/TargetInputsOfWindow.h"
 #include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TrailSettings.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/IniFile.h"
 #include "platform/vcl/Panel.h"
@@ -134,6 +136,7 @@ TEST_F(SidePagesTest, StoredSettingsAppearInTheirControls)
     // The handlers run once took the values the items stand for.
     EXPECT_EQ(core::IniGlobals.targets_sleep_classb_range, 20);
     EXPECT_EQ(core::SettingsBlock.ais_track_del, 11);
+    EXPECT_EQ(sentences::TrailSettings.TrailDots, 120) << "the chart draws the chosen number of past-track points";
     EXPECT_DOUBLE_EQ(form.AisLostRangeNm, 3.0);
     EXPECT_EQ(form.DangerCheckSeconds, 60);
     EXPECT_DOUBLE_EQ(form.DangerCheckWidthNm, 0.1);
@@ -260,6 +263,11 @@ TEST_F(SidePagesTest, TargetAndSafetyChoicesAreAppliedOnTheNextSecondAndSaved)
     form.SaveSettingsCountdown = 0;
     ASSERT_TRUE(WaitFor([&] { return !form.SettingsApplyCountdown->isActive(); }, 5000));
     EXPECT_EQ(form.SaveSettingsCountdown, TForm1::kSettingsSaveDelaySeconds);
+    // The past-track choice is the number of dots the chart draws per target trail.
+    for (const auto& [item, dots] : {std::pair{0, 0}, std::pair{1, 3}, std::pair{9, 120}, std::pair{10, 120}}) {
+        choose(form.cmbAisTrack, item);
+        EXPECT_EQ(sentences::TrailSettings.TrailDots, dots) << form.cmbAisTrack->currentText().toStdString();
+    }
 }
 
 // The course vector's time chosen on the setup page is the time own ship's vector, the targets'

@@ -40,8 +40,10 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/equipment/EquipmentSentences.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/OutputCycle.h"
 #include "sentences/output/OutputRequests.h"
 #include "sentences/output/test/PtyPorts.h"
+#include "sentences/routes/RouteInputSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
@@ -75,9 +77,11 @@ protected:
         block.sensor_id[sentences::kSlotAutopilot - 1] = 0;
         block.rt_activate = 1;
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        // The ini's transmit masks are the ones the program keeps.
+        const std::string masks = "[NmeaPort]\nport_xmit_" + std::to_string(kAutopilotPort + 1) + "=" + std::to_string(transmitMask) + "\n";
         if (route) {
             home().write("Routes/demo.rtz", test::kDemoRoute);
-            WriteMainIni("[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+            WriteMainIni(masks + "[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                                              (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n");
         }
         form = std::make_unique<TForm1>();
@@ -160,6 +164,7 @@ protected:
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<sentences::test::PtyPorts> ports;
+    int32_t transmitMask = 0;  // [NmeaPort] port_xmit of the autopilot's line
 };
 
 // A type-2 autopilot that leaves track mode for heading control on its own, with an alert of its
@@ -274,6 +279,56 @@ TEST_F(TrackSupervisionStartupTest, TheAutopilotPanelsSetCourseIsRepeatedEverySe
     panel.hide();
     Second();
     EXPECT_TRUE(Received("$IIHSC").empty());
+}
+
+// RMB's bearing field while the route is monitored: the bearing to the to-waypoint, the autopilot
+// panel's set course while the panel shows; a route taken in from a sentence holds the route
+// sentences back for the pass it came in.
+TEST_F(TrackSupervisionStartupTest, RmbCarriesThePanelsSetCourseAndWaitsOutARouteChange)
+{
+    transmitMask = sentences::kXmitRmb;
+    Start(sentences::kAutopilotNP2025, true);
+    const auto bearingOfLastRmb = [&]() -> std::string {
+        const std::vector<std::string> rmb = Received("$EIRMB", 1);
+        if (rmb.empty()) return "none";
+        std::vector<std::string> fields;
+        std::string field;
+        for (char c : rmb.back()) {
+            if (c == ',') {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        return fields.size() > 11 ? fields[11] : "short";
+    };
+    // Route output starts a few monitoring passes after the activation.
+    ASSERT_TRUE(WaitFor([&] {
+        Sail(1);
+        return sentences::RouteResendCountdown == 60;
+    }, 5000)) << "the route is monitored and its sentences go out";
+    Drain();
+    Sail(1);
+    EXPECT_NE(bearingOfLastRmb(), "none") << "RMB goes out each pass";
+    sentences::AutopilotSetCourse = 123.0f;
+    Drain();
+    Sail(1);
+    EXPECT_NE(bearingOfLastRmb(), "123.0") << "the panel is hidden: the bearing to the waypoint";
+    autopilot::TAPForm& panel = ApPanel();
+    panel.show();
+    Drain();
+    Sail(1);
+    EXPECT_EQ(bearingOfLastRmb(), "123.0");
+    panel.hide();
+
+    Drain();
+    sentences::RouteChangedFlag = 1;  // as a received route sets it
+    Sail(1);
+    EXPECT_TRUE(Received("$EIRMB").empty()) << "no route output in the pass of a route change";
+    EXPECT_EQ(sentences::RouteChangedFlag, 0) << "the flag covers one pass";
+    Sail(1);
+    EXPECT_NE(bearingOfLastRmb(), "none");
 }
 
 // After a waypoint change the NP5500 is given the waypoint after the next one, once it confirmed

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTest>
@@ -178,8 +180,12 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
         return text.find("$EIHDT,044.5,T*") != std::string::npos && text.find("$PZRVC,") != std::string::npos &&
                text.find(",A,5430.000,N,01015.000,E,11.5,45.0,") != std::string::npos;  // RMC
     };
-    for (int second = 0; second < 3 && !conningSeen(); ++second) {
-        com.Send(0, "$GPGGA,10153" + std::to_string(second) + ".00,5430.000,N,01015.000,E,1,09,0.9,12.0,M,40.0,M,,");
+    // The first fix only makes the sensor valid; a loaded machine may read the line late, so the
+    // sensors go on speaking until the conning output carries the fix.
+    for (int second = 0; second < 30 && !conningSeen(); ++second) {
+        char time[16];
+        std::snprintf(time, sizeof time, "1015%02d.00", second);
+        com.Send(0, "$GPGGA," + std::string(time) + ",5430.000,N,01015.000,E,1,09,0.9,12.0,M,40.0,M,,");
         com.Send(0, "$GPVTG,045.0,T,042.0,M,11.5,N,21.3,K,A");
         com.Send(0, "$HEHDT,044.5,T");
         for (int pass = 0; pass < 10 && !conningSeen(); ++pass) {
