@@ -1273,7 +1273,8 @@ public:
     // The routing results of route 1 and route 2 loaded into the routing manager's slots, or
     // emptied for a route that is gone; a result that does not load is told in the message panel.
     void LoadRouteRoutingData();
-    // The query tool goes off with its windows; true when it was on.
+    // The query tool goes off with its inspector windows (its query window stays); true when it
+    // was on.
     bool SwitchQueryToolOff();
     // The data tab left on its delete function goes back to copying in from a file.
     void ResetDataFunctionState();
@@ -1418,6 +1419,7 @@ private:
     void FinishOpenEdit();
     std::vector<QWidget*> SecondaryWindows() const;
     void ArpaExecute(bool secondRadar);
+    // The object inspector and the overlay notices inspector, where shown.
     void HideQueryWindows();
     vcl::ImageList ImageList1x;              // the tool-bar pictures before recolouring
     vcl::ImageList ImageList2x;            // the symbol pictures before recolouring

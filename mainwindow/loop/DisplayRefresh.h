@@ -34,6 +34,9 @@ struct OverviewRecentre {
 // part of the panel (when moving), within the middle band across, within 10 degrees of the
 // overview's up direction and on the panel. After a re-centre own ship lies about 10/23 of the
 // panel height below the centre with the direction of travel up.
+// The band across is 25 pixels about the overview's middle: 70..95 on an overview 165 pixels
+// wide. The overview here fills the wider side panel (256 pixels), where fixed bounds of 70..95
+// would leave own ship outside them after every re-centre and re-centre it each second.
 std::optional<OverviewRecentre> OverviewFollow(const OverviewFollowInputs& in);
 
 // The wind panel is written again when the sum of wind speed, wind direction and heading (or,

@@ -45,22 +45,11 @@ void SetPair(QToolButton* a, QToolButton* b, bool down)
     b->setChecked(down);
 }
 
-// A tool window of a toggle pair: a press shows it (centred on the main window the first time)
-// with its buttons down; a press that released the buttons while it is open closes it. A call
-// without a button, or a press while the window is closed, presses the buttons.
-bool ToolWindowWanted(QObject* sender, const QWidget* window)
-{
-    auto* button = qobject_cast<QToolButton*>(sender);
-    return button == nullptr || button->isChecked() || window == nullptr || !window->isVisible();
-}
-
-void ShowToolWindow(QWidget* window, const QWidget& form, bool shown)
+// The tool window of a past-track or mariner-object press, centred on the main window the first
+// time. The press keeps the tool on: the window's own Hide button ends it.
+void ShowToolWindow(QWidget* window, const QWidget& form)
 {
     if (window == nullptr) return;
-    if (!shown) {
-        window->hide();
-        return;
-    }
     if (!window->property("placed").toBool()) {
         window->setProperty("placed", true);
         window->move(form.geometry().center() - QPoint(window->width() / 2, window->height() / 2));
@@ -92,6 +81,7 @@ void TForm1::QueryExecute(QObject*)
 {
     if (!QueryBtn->isChecked()) {
         HideQueryWindows();
+        if (auto* query = findChild<QWidget*>("QueryDlg"); query != nullptr && query->isVisible()) query->hide();
         // The calculations window's pick of an estimated position for DR goes with the tool.
         if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->PickToolsClosed();
     }
@@ -103,7 +93,6 @@ void TForm1::HideQueryWindows()
     if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
     if (const AioInspectorOfWindow* aio = AioInspectorOf(*this); aio && aio->window && aio->window->isVisible())
         aio->window->hide();
-    if (auto* query = findChild<QWidget*>("QueryDlg"); query != nullptr && query->isVisible()) query->hide();
 }
 
 bool TForm1::SwitchQueryToolOff()
@@ -150,11 +139,10 @@ void TForm1::Arpa2BtnMouseDown(QObject*, Qt::MouseButton button)
     if (button == Qt::RightButton) SelectRadar(false);
 }
 
-void TForm1::TrackExecute(QObject* sender)
+void TForm1::TrackExecute(QObject*)
 {
     SwitchQueryToolOff();
-    const bool shown = ToolWindowWanted(sender, TrackDlg);
-    SetPair(TrackBtn, TrackBtn2, shown);
+    SetPair(TrackBtn, TrackBtn2, true);
     // The past tracks window's delete and cut tools end.
     if (ChartClicks != nullptr) {
         chartmanager::clicks::ChartClickState& s = ChartClicks->State;
@@ -162,13 +150,13 @@ void TForm1::TrackExecute(QObject* sender)
         s.TrackCutMode = false;
     }
     if (MarinerObjects* mariners = MarinerObjectStore()) mariners->store.links.TrackDeleteNotice = false;
-    core::SettingsBlock.track_btn_down = shown ? 1 : 0;
-    ShowToolWindow(TrackDlg, *this, shown);
+    core::SettingsBlock.track_btn_down = 1;
+    ShowToolWindow(TrackDlg, *this);
     loop::RequestFullRedraw();
     UpdateDataCopyOptions();
 }
 
-void TForm1::SymbolExecute(QObject* sender)
+void TForm1::SymbolExecute(QObject*)
 {
     // An open symbol or line bar finishes first.
     if (!SymbBar->isHidden()) {
@@ -188,11 +176,9 @@ void TForm1::SymbolExecute(QObject* sender)
     }
     SwitchQueryToolOff();
     // The mariner objects window, made with the object store.
-    QWidget* window = findChild<QWidget*>("SymbDlg");
-    const bool shown = ToolWindowWanted(sender, window);
-    SetPair(SymbolBtn, SymbolBtn2, shown);
-    core::SettingsBlock.symb_btn_down = shown ? 1 : 0;
-    ShowToolWindow(window, *this, shown);
+    SetPair(SymbolBtn, SymbolBtn2, true);
+    core::SettingsBlock.symb_btn_down = 1;
+    ShowToolWindow(findChild<QWidget*>("SymbDlg"), *this);
     loop::RequestFullRedraw();
     UpdateDataCopyOptions();
 }

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QSlider>
+#include <QWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -539,20 +540,30 @@ TEST_F(ToolTogglesStartupTest, EchoSlidersReachTheSettings)
 
 TEST_F(ToolTogglesStartupTest, QueryNavtexAndTrackButtons)
 {
-    // Releasing the query tool closes the object inspector.
+    // Releasing the query tool closes the object inspector and the query window.
     ASSERT_TRUE(form->CM93Inspector);
+    auto* query = form->findChild<QWidget*>("QueryDlg");
+    ASSERT_NE(query, nullptr);
     form->QueryBtn->click();
     form->CM93Inspector->show();
+    query->show();
     form->QueryBtn2->click();
     EXPECT_FALSE(form->QueryBtn->isChecked());
     EXPECT_FALSE(form->CM93Inspector->isVisible());
+    EXPECT_FALSE(query->isVisible());
 
-    // The past-track tool takes over from the query tool.
+    // The past-track tool takes over from the query tool: the inspector goes, the query window
+    // the officer opened stays.
     form->QueryBtn->click();
+    form->CM93Inspector->show();
+    query->show();
     form->TrackBtn->click();
     EXPECT_TRUE(form->TrackBtn2->isChecked());
     EXPECT_FALSE(form->QueryBtn->isChecked());
     EXPECT_FALSE(form->QueryBtn2->isChecked());
+    EXPECT_FALSE(form->CM93Inspector->isVisible());
+    EXPECT_TRUE(query->isVisible());
+    query->hide();
 
     // The NAVTEX window rectifies the NAVTEX caution when it shows; hidden alone (a right press
     // on the pressed button) it raises it again; releasing the button with the window hidden

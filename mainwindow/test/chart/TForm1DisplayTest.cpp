@@ -93,6 +93,17 @@ TEST(DisplayRefresh, TheOverviewRecentresOnlyWhenOwnShipLeavesItsPlace)
     in.displayCourseDeg = 40.0;
     in.ownShip = QPoint(82, 100);
     EXPECT_FALSE(loop::OverviewFollow(in));
+
+    // The side panel's 256-pixel overview keeps own ship in the band about its own middle.
+    in.panelWidth = 256;
+    in.sogKnots = 10.0;
+    in.cogDeg = 45.0;
+    in.ownShip = QPoint(128, 215);
+    EXPECT_FALSE(loop::OverviewFollow(in)) << "in the middle of a wide overview";
+    in.ownShip = QPoint(115, 215);
+    EXPECT_TRUE(loop::OverviewFollow(in)) << "left of the wide overview's band";
+    in.ownShip = QPoint(141, 215);
+    EXPECT_TRUE(loop::OverviewFollow(in)) << "right of the wide overview's band";
 }
 
 TEST(DisplayRefresh, TheWindPanelIsRewrittenFromAChangeOfATenth)
