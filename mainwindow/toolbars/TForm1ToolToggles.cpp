@@ -45,11 +45,22 @@ void SetPair(QToolButton* a, QToolButton* b, bool down)
     b->setChecked(down);
 }
 
-// The tool window of a past-track or mariner-object press, centred on the main window the first
-// time. The press keeps the tool on: the window's own Hide button ends it.
-void ShowToolWindow(QWidget* window, const QWidget& form)
+// A tool window of a toggle pair: a press shows it (centred on the main window the first time)
+// with its buttons down; a press that released the buttons while it is open closes it. A call
+// without a button, or a press while the window is closed, presses the buttons.
+bool ToolWindowWanted(QObject* sender, const QWidget* window)
+{
+    auto* button = qobject_cast<QToolButton*>(sender);
+    return button == nullptr || button->isChecked() || window == nullptr || !window->isVisible();
+}
+
+void ShowToolWindow(QWidget* window, const QWidget& form, bool shown)
 {
     if (window == nullptr) return;
+    if (!shown) {
+        window->hide();
+        return;
+    }
     if (!window->property("placed").toBool()) {
         window->setProperty("placed", true);
         window->move(form.geometry().center() - QPoint(window->width() / 2, window->height() / 2));
@@ -139,10 +150,11 @@ void TForm1::Arpa2BtnMouseDown(QObject*, Qt::MouseButton button)
     if (button == Qt::RightButton) SelectRadar(false);
 }
 
-void TForm1::TrackExecute(QObject*)
+void TForm1::TrackExecute(QObject* sender)
 {
     SwitchQueryToolOff();
-    SetPair(TrackBtn, TrackBtn2, true);
+    const bool shown = ToolWindowWanted(sender, TrackDlg);
+    SetPair(TrackBtn, TrackBtn2, shown);
     // The past tracks window's delete and cut tools end.
     if (ChartClicks != nullptr) {
         chartmanager::clicks::ChartClickState& s = ChartClicks->State;
@@ -150,13 +162,13 @@ void TForm1::TrackExecute(QObject*)
         s.TrackCutMode = false;
     }
     if (MarinerObjects* mariners = MarinerObjectStore()) mariners->store.links.TrackDeleteNotice = false;
-    core::SettingsBlock.track_btn_down = 1;
-    ShowToolWindow(TrackDlg, *this);
+    core::SettingsBlock.track_btn_down = shown ? 1 : 0;
+    ShowToolWindow(TrackDlg, *this, shown);
     loop::RequestFullRedraw();
     UpdateDataCopyOptions();
 }
 
-void TForm1::SymbolExecute(QObject*)
+void TForm1::SymbolExecute(QObject* sender)
 {
     // An open symbol or line bar finishes first.
     if (!SymbBar->isHidden()) {
@@ -176,9 +188,11 @@ void TForm1::SymbolExecute(QObject*)
     }
     SwitchQueryToolOff();
     // The mariner objects window, made with the object store.
-    SetPair(SymbolBtn, SymbolBtn2, true);
-    core::SettingsBlock.symb_btn_down = 1;
-    ShowToolWindow(findChild<QWidget*>("SymbDlg"), *this);
+    QWidget* window = findChild<QWidget*>("SymbDlg");
+    const bool shown = ToolWindowWanted(sender, window);
+    SetPair(SymbolBtn, SymbolBtn2, shown);
+    core::SettingsBlock.symb_btn_down = shown ? 1 : 0;
+    ShowToolWindow(window, *this, shown);
     loop::RequestFullRedraw();
     UpdateDataCopyOptions();
 }

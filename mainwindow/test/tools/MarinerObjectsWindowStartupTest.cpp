@@ -202,47 +202,43 @@ TEST_F(MarinerObjectsWindowStartupTest, TheStoresNoticesComeFromTheLanguagesNumb
     form::FillLanguageTexts(nullptr);
 }
 
-// The tool buttons open their windows in the middle of the main window, clear of its tool bars;
-// a second press keeps the tool on with both buttons down and the window shown, and the window's
-// Hide button closes it with the buttons up. A window put away otherwise comes back on the next
-// press.
-TEST_F(MarinerObjectsWindowStartupTest, TheToolButtonsOpenTheirWindowsAndTheirHideButtonsCloseThem)
+// The tool buttons open their windows in the middle of the main window, clear of its tool bars,
+// and a second press closes them again with the buttons up; a window closed by its own buttons
+// comes back on the next press.
+TEST_F(MarinerObjectsWindowStartupTest, TheToolButtonsOpenAndCloseTheirWindows)
 {
     form = std::make_unique<TForm1>();
     StartShown(*form, false);
     ASSERT_NE(form->TrackDlg, nullptr);
-    auto* symbols = form->findChild<objects::TSymbDlg*>("SymbDlg");
-    ASSERT_NE(symbols, nullptr);
     const struct {
         const char* name;
         QToolButton *button, *twin;
         QWidget* window;
-        QPushButton* hide;
-    } tools[] = {{"past tracks", form->TrackBtn, form->TrackBtn2, form->TrackDlg, form->TrackDlg->btnHide},
-                 {"mariner objects", form->SymbolBtn, form->SymbolBtn2, symbols, symbols->btnHide}};
+    } tools[] = {{"past tracks", form->TrackBtn, form->TrackBtn2, form->TrackDlg},
+                 {"mariner objects", form->SymbolBtn, form->SymbolBtn2, form->findChild<objects::TSymbDlg*>("SymbDlg")}};
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.name);
+        ASSERT_NE(tool.window, nullptr);
         tool.button->click();
         ASSERT_TRUE(tool.window->isVisible());
         EXPECT_TRUE(tool.twin->isChecked());
+        QApplication::processEvents();
+        const QWidget* show = tool.window->findChild<QPushButton*>("btnShow");
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(QCursor::pos(), show->mapToGlobal(show->rect().center())) << "the pointer on Show";
         EXPECT_LE((tool.window->geometry().center() - form->geometry().center()).manhattanLength(), 8)
             << "in the middle of the main window";
         tool.button->click();
-        EXPECT_TRUE(tool.window->isVisible()) << "a second press keeps the window";
-        EXPECT_TRUE(tool.button->isChecked());
-        EXPECT_TRUE(tool.twin->isChecked());
-        tool.hide->click();
         EXPECT_FALSE(tool.window->isVisible());
         EXPECT_FALSE(tool.button->isChecked());
         EXPECT_FALSE(tool.twin->isChecked());
         tool.twin->click();
         EXPECT_TRUE(tool.window->isVisible()) << "the twin opens it too";
-        EXPECT_TRUE(tool.button->isChecked());
         tool.window->hide();
         tool.button->click();
-        EXPECT_TRUE(tool.window->isVisible()) << "put away, the next press brings it back";
+        EXPECT_TRUE(tool.window->isVisible()) << "closed by itself, the next press opens it";
         EXPECT_TRUE(tool.button->isChecked());
-        tool.hide->click();
+        tool.button->click();
     }
 }
 
