@@ -203,6 +203,14 @@ TEST_F(TForm1MarinerObjectsTest, TheLineToolsDrawTheStoredLinesOverTheOverlayOnT
     EXPECT_FALSE(Near(form->OverlayPainter_->OverlayImage(), middle, kOverBlue)) << "only on tick passes";
     form->PaintOverlay(true);
     EXPECT_TRUE(Near(form->OverlayPainter_->OverlayImage(), middle, kOverBlue)) << "over the overlay";
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
+        for (const int scheme : {ce::kDayBright, ce::kNight}) {
+            form->OverlayPainter_->Frame().colourScheme = chartview::DaylightModeOfChartScheme(scheme);
+            form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);  // the scheme's own colours
+            form->OverlayPainter_->RepaintChart();
+            form->PaintOverlay(true);
+            form->OverlayPainter_->OverlayImage().save(QString(keep) + "/line-tools-overlay-" + QString::number(scheme) + ".png");
+        }
     objects->objectListSide->SetObjectToolBar(objects::kListNothing);
 }
 
