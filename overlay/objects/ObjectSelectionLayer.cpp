@@ -19,6 +19,10 @@ void ObjectSelectionLayer::Paint(OverlayCanvas& on, bool tick)
     const ObjectSelectionForOverlay s = program_.ObjectSelection();
     if (s.chartDragged || s.mode < kSelectTracks || s.mode > kSelectSymbols) return;
     if (s.mode == kSelectRoutes && s.pickOrAddRouteDown && !(s.showAllRoutesSelect && !s.libraryTab)) return;
+    on.canvas.save();
+    on.canvas.translate(ApplyPanOffset(on.frame, QPoint(0, 0)));
+    program_.DrawObjectsOfSelection(on.canvas, s.mode);
+    on.canvas.restore();
     if (s.mode != kSelectRoutes) return;  // only routes are selected in the list for the chart
     if (s.libraryTab) {
         if (!s.libraryKey.empty()) DrawHighlight(on, program_.LibraryRoutePoints(s.libraryKey));

@@ -1,11 +1,14 @@
 #pragma once
-// The selection highlight of the object list (layer "mariner objects"): on tick passes, while
-// the route tools are in use and the chart itself is not dragged, the route selected in the
+// The object tools' layer "mariner objects": on tick passes, while the track, route or line tools
+// are in use and the chart itself is not dragged, the stored objects of that kind are drawn once
+// more over own ship and the targets; with the route tools the route selected in the
 // object list is drawn over the chart as one polyline 4 pixels wide in the highlight colour of
 // the colour scheme (magenta by day, darker at dusk and night): the stored route on the list's
 // store tab, the library route on its library tab. At most 1008 points are drawn. With a route
 // pick or route add button down the highlight shows only while "show_all_routes_select" is on
 // and the list shows the store's routes. Main thread only, inside the pass.
+
+#include <QPainter>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +37,9 @@ class ProgramForObjectSelection {
 public:
     virtual ~ProgramForObjectSelection() = default;
     virtual ObjectSelectionForOverlay ObjectSelection() const = 0;
+    // The stored objects of the tools' kind (tracks, routes or lines) drawn on the overlay as the
+    // chart image shows them, the store only read.
+    virtual void DrawObjectsOfSelection(QPainter& overlay, int mode) = 0;
     // The positions of a stored object in point order; empty when it is not stored.
     virtual std::vector<ce::GeoPoint> StoredPoints(int32_t id) = 0;
     // The waypoints of a library route; empty when the library holds none under `key`.

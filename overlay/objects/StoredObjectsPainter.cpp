@@ -121,6 +121,7 @@ bool StoredObjectsPainter::TakeFirstPosition(IdRecord& header)
         return false;
     header.lat1 = p.lat;
     header.lon1 = p.lon;
+    if (readOnly_) return true;
     IdRecord stored;
     if (engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, header.kind, header.id), Bytes(stored)) != kNoError)
         return true;
@@ -227,7 +228,7 @@ void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& hea
 
 void StoredObjectsPainter::KeepRouteHeader(const IdRecord& header, int points, double lengthNm, bool replicate)
 {
-    if ((header.count != 0 && header.length != 0) || points < 2 || lengthNm <= kLeastRouteNm) return;
+    if (readOnly_ || (header.count != 0 && header.length != 0) || points < 2 || lengthNm <= kLeastRouteNm) return;
     rec::RecordEngine& engine = store_.Engine();
     IdRecord h;
     if (engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, header.kind, header.id), Bytes(h)) != kNoError)
@@ -289,6 +290,39 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
     painter_.onChartImage = false;
 }
 
+void StoredObjectsPainter::PaintKindOver(QPainter& overlay, int16_t kind)
+{
+    if (program_.MainView() == nullptr) return;
+    // What the chart image's pass counted stays its own.
+    struct Restore {
+        StoredObjectsPainter& p;
+        int drawn, labels;
+        objects::TrackTotals totals;
+        ~Restore()
+        {
+            p.readOnly_ = false;
+            p.drawn_ = drawn;
+            p.labels_ = labels;
+            p.store_.DrawnTracks = totals;
+        }
+    } restore{*this, drawn_, labels_, store_.DrawnTracks};
+    readOnly_ = true;
+    filter_ = objects::CurrentObjectFilter();
+    const MarinerObjectChoices choices = program_.ObjectChoices();
+    switch (kind) {
+    case objects::kKindTrack:
+        if (choices.trackButtonDown) DrawTracks(overlay, choices);
+        break;
+    case objects::kKindRoute: DrawStoredRoutes(overlay, choices); break;
+    case objects::kKindLine:
+        Walk(objects::kKindLine, [&](const IdRecord& h) {
+            if (Shown(h, choices)) DrawLine(overlay, h);
+        });
+        break;
+    default: break;
+    }
+}
+
 void StoredObjectsPainter::PaintSelectedObject(QPainter& canvas)
 {
     const int32_t id = store_.SelectedObjectId;
@@ -338,6 +372,7 @@ void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& hea
 
 bool StoredObjectsPainter::KeepHeader(IdRecord& header, int points, double lengthNm, double leastNm, bool staleLength)
 {
+    if (readOnly_) return true;
     const bool upToDate = header.count == points && header.count != 0 && header.length != 0;
     const bool measurable = points > 1 && lengthNm > leastNm;
     if (upToDate && !(staleLength && measurable)) return true;  // a stale length is rewritten, never a cause to delete
@@ -389,11 +424,12 @@ void StoredObjectsPainter::DrawTracks(QPainter& canvas, const MarinerObjectChoic
         const bool current = track.id == choices.currentTrackId && track.id != 0;
         store_.DrawnTracks.lengthNm += current ? store_.track.distanceNm : track.length / 10.0;
     }
-    if (timeWindow) program_.TracksDrawn(store_.DrawnTracks);
+    if (timeWindow && !readOnly_) program_.TracksDrawn(store_.DrawnTracks);
 }
 
 void StoredObjectsPainter::CheckTrackLength(IdRecord& header, int counted, double lengthNm, bool& staleLength)
 {
+    if (readOnly_) return;
     if (counted < 1 || (header.length == 0 && lengthNm == 0)) return;
     // A sparse track over a long way is left in the store: a past track is the ship's record and
     // goes only by the operator's Delete.

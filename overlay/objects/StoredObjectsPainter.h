@@ -36,6 +36,11 @@ public:
     // it; nothing when no line of that id is shown.
     void PaintSelectedObject(QPainter& chartImage) override;
 
+    // The stored objects of one kind (tracks, routes or lines) drawn once more over the overlay's
+    // moving graphics, as the chart image shows them; the store is only read (no header is
+    // measured, rewritten or deleted, no track totals are counted).
+    void PaintKindOver(QPainter& overlay, int16_t kind);
+
     // Objects drawn by the last pass, for the log and the tests.
     int DrawnCount() const { return drawn_; }
     int LabelsDrawn() const { return labels_; }  // of the last painting
@@ -80,6 +85,7 @@ private:
     RoutesForChartLayer& routes_;
     int drawn_ = 0;
     int labels_ = 0;
+    bool readOnly_ = false;  // PaintKindOver: the store is not written
     std::set<int32_t> reportedSparse_;  // sparse tracks already reported
     objects::ObjectFilter filter_;  // the display selection of the pass
 };

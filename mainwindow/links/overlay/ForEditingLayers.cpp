@@ -10,6 +10,8 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForObjectList.h"
 #include "mainwindow/TForm1.h"
+#include "objects/StoreRecords.h"
+#include "objects/windows/ObjectListWindowNeeds.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
 #include "overlay/objects/StoredObjectPoints.h"
@@ -113,6 +115,17 @@ overlay::ObjectSelectionForOverlay MainWindowForObjectSelection::ObjectSelection
     s.highlightedRouteId = list.highlightRouteId;
     s.libraryKey = list.highlightLibraryKey;
     return s;
+}
+
+void MainWindowForObjectSelection::DrawObjectsOfSelection(QPainter& overlay, int mode)
+{
+    // The object list's tool kinds are the store's object kinds: 1 tracks, 2 routes, 3 lines.
+    static_assert(objects::kListTracks == objects::kKindTrack && objects::kListRoutes == objects::kKindRoute &&
+                  objects::kListLines == objects::kKindLine);
+    MarinerObjects* mariners = form_.MarinerObjectStore();
+    if (mariners == nullptr || !mariners->open) return;
+    if (mode == objects::kListTracks || mode == objects::kListRoutes || mode == objects::kListLines)
+        mariners->chartImageObjects.PaintKindOver(overlay, int16_t(mode));
 }
 
 std::vector<ce::GeoPoint> MainWindowForObjectSelection::StoredPoints(int32_t id)

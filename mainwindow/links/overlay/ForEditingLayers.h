@@ -86,6 +86,7 @@ public:
     {
     }
     overlay::ObjectSelectionForOverlay ObjectSelection() const override;
+    void DrawObjectsOfSelection(QPainter& overlay, int mode) override;
     std::vector<ce::GeoPoint> StoredPoints(int32_t id) override;
     std::vector<ce::GeoPoint> LibraryRoutePoints(const std::string& key) override;
 

@@ -19,6 +19,9 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/StoredObjectAt.h"
+#include "objects/StoreRecords.h"
+#include "objects/windows/ObjectListWindowNeeds.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPainter.h"
@@ -167,29 +170,48 @@ TEST_F(TForm1MarinerObjectsTest, OtherStoredRoutesAreDrawnAsTheRouteDisplaySetti
     ASSERT_TRUE(objects != nullptr && objects->open);
     EXPECT_TRUE(objects->program.showAllRoutesSelect) << "on at start";
     const ce::GeoPoint first = At(270, 0.2), second = At(0, 0.2);
-    for (int n = 0; n < 2; ++n) {
-        objects::PointRecord p;
-        p.id = 7001;
-        p.number = uint16_t(n + 1);
-        p.lat = overlay::StoreLatitude(n == 0 ? first : second);
-        p.lon = overlay::StoreLongitude(n == 0 ? first : second);
-        ASSERT_EQ(objects->store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
-        if (n == 0) {
-            objects::IdRecord h;
-            h.kind = objects::kKindRoute;
-            h.id = 7001;
-            h.lat1 = p.lat;
-            h.lon1 = p.lon;
-            h.type = 2;
-            ASSERT_EQ(objects->store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
-        }
-    }
+    ASSERT_TRUE(test::StoreObjectAtPositions(*form, objects::kKindRoute, 7001, {first, second}));
     const QPoint at = Screen(first);
     const QImage drawn = ChartImage(ce::kDayBright);
     EXPECT_TRUE(Near(drawn, at + QPoint(3, 0), overlay::PaletteOfScheme(ce::kDayBright).APLRT, 1)) << "the waypoint's square";
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) drawn.save(QString(keep) + "/stored-route-day.png");
     objects->program.showAllRoutesSelect = false;
     EXPECT_FALSE(Near(ChartImage(ce::kDayBright), at + QPoint(3, 0), overlay::PaletteOfScheme(ce::kDayBright).APLRT, 1));
+}
+
+
+// With the line tools in use every tick pass draws the stored lines once more over the overlay's
+// moving graphics; the chart image beneath keeps the colours it was drawn in.
+TEST_F(TForm1MarinerObjectsTest, TheLineToolsDrawTheStoredLinesOverTheOverlayOnTickPasses)
+{
+    Start();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open && objects->objectListSide);
+    const ce::GeoPoint first = At(270, 0.2), second = At(90, 0.2);
+    // Of type 2: mariner colour 2.
+    ASSERT_TRUE(test::StoreObjectAtPositions(*form, objects::kKindLine, 7101, {first, second}));
+    const QPoint middle = (Screen(first) + Screen(second)) / 2;
+    ASSERT_TRUE(Near(ChartImage(ce::kDayBright), middle, kProbeBlue)) << "the line on the chart image";
+    constexpr overlay::Colour kOverBlue = 0x00FFFF00;
+    form->OverlayPainter_->Frame().palette.UINFB = kOverBlue;  // what the overlay pass draws now
+    form->OwnShipDataReady = true;  // the object layers wait for own ship's data
+
+    form->PaintOverlay(true);
+    EXPECT_FALSE(Near(form->OverlayPainter_->OverlayImage(), middle, kOverBlue)) << "no object tools in use";
+    objects->objectListSide->SetObjectToolBar(objects::kListLines);
+    form->PaintOverlay(false);
+    EXPECT_FALSE(Near(form->OverlayPainter_->OverlayImage(), middle, kOverBlue)) << "only on tick passes";
+    form->PaintOverlay(true);
+    EXPECT_TRUE(Near(form->OverlayPainter_->OverlayImage(), middle, kOverBlue)) << "over the overlay";
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
+        for (const int scheme : {ce::kDayBright, ce::kNight}) {
+            form->OverlayPainter_->Frame().colourScheme = chartview::DaylightModeOfChartScheme(scheme);
+            form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);  // the scheme's own colours
+            form->OverlayPainter_->RepaintChart();
+            form->PaintOverlay(true);
+            form->OverlayPainter_->OverlayImage().save(QString(keep) + "/line-tools-overlay-" + QString::number(scheme) + ".png");
+        }
+    objects->objectListSide->SetObjectToolBar(objects::kListNothing);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The object list's route selection on the overlay: the stored or library route as a 4-pixel
 // polyline in the scheme's highlight colour, only on tick passes with the route tools in use,
-// and held back while a route pick or add button is down unless all routes are shown.
+// and held back while a route pick or add button is down unless all routes are shown; on the
+// same passes the stored objects of the tools' kind are drawn over the moving graphics.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 class FakeSelection : public ProgramForObjectSelection {
 public:
     ObjectSelectionForOverlay ObjectSelection() const override { return state; }
+    void DrawObjectsOfSelection(QPainter&, int mode) override { drawnModes.push_back(mode); }
     std::vector<ce::GeoPoint> StoredPoints(int32_t id) override { return id == 42 ? stored : std::vector<ce::GeoPoint>{}; }
     std::vector<ce::GeoPoint> LibraryRoutePoints(const std::string& key) override
     {
@@ -20,6 +22,7 @@ public:
     }
     ObjectSelectionForOverlay state;
     std::vector<ce::GeoPoint> stored, library;
+    std::vector<int> drawnModes;  // the tools' kinds whose stored objects were drawn
 };
 
 class ObjectSelectionLayerTest : public NavToolCanvasTest {
@@ -74,7 +77,7 @@ TEST_F(ObjectSelectionLayerTest, TheSelectedStoredOrLibraryRouteIsHighlightedInT
     EXPECT_TRUE(Highlighted(0, 90, kObjectHighlightColours[2])) << "night";
 }
 
-TEST_F(ObjectSelectionLayerTest, NothingOutsideTheRouteToolsTickPassesOrWhileAPickIsHeldBack)
+TEST_F(ObjectSelectionLayerTest, NothingOutsideTheObjectToolsTickPassesOrWhileAPickIsHeldBack)
 {
     struct Case {
         const char* what;
@@ -82,16 +85,20 @@ TEST_F(ObjectSelectionLayerTest, NothingOutsideTheRouteToolsTickPassesOrWhileAPi
         bool tick, dragged, pickDown, showAll, libraryTab;
         int32_t id;
         bool shown;
+        std::vector<int> drawn;  // the kind whose stored objects are drawn over the overlay
     };
-    for (const Case c : {Case{"route tools", kSelectRoutes, true, false, false, false, false, 42, true},
-                         Case{"not a tick", kSelectRoutes, false, false, false, false, false, 42, false},
-                         Case{"chart dragged", kSelectRoutes, true, true, false, false, false, 42, false},
-                         Case{"track tools", kSelectTracks, true, false, false, false, false, 42, false},
-                         Case{"no tools", kSelectNothing, true, false, false, false, false, 42, false},
-                         Case{"pick button down", kSelectRoutes, true, false, true, false, false, 42, false},
-                         Case{"pick down, all routes shown", kSelectRoutes, true, false, true, true, false, 42, true},
-                         Case{"no route selected", kSelectRoutes, true, false, false, false, false, 0, false},
-                         Case{"route not stored", kSelectRoutes, true, false, false, false, false, 7, false}}) {
+    for (const Case& c : {Case{"route tools", kSelectRoutes, true, false, false, false, false, 42, true, {kSelectRoutes}},
+                          Case{"not a tick", kSelectRoutes, false, false, false, false, false, 42, false, {}},
+                          Case{"chart dragged", kSelectRoutes, true, true, false, false, false, 42, false, {}},
+                          Case{"track tools", kSelectTracks, true, false, false, false, false, 42, false, {kSelectTracks}},
+                          Case{"line tools", kSelectSymbols, true, false, false, false, false, 42, false, {kSelectSymbols}},
+                          Case{"no tools", kSelectNothing, true, false, false, false, false, 42, false, {}},
+                          Case{"pick button down", kSelectRoutes, true, false, true, false, false, 42, false, {}},
+                          Case{"pick down, all routes shown", kSelectRoutes, true, false, true, true, false, 42, true,
+                               {kSelectRoutes}},
+                          Case{"no route selected", kSelectRoutes, true, false, false, false, false, 0, false, {kSelectRoutes}},
+                          Case{"route not stored", kSelectRoutes, true, false, false, false, false, 7, false, {kSelectRoutes}}}) {
+        program.drawnModes.clear();
         program.state.mode = c.mode;
         program.state.chartDragged = c.dragged;
         program.state.pickOrAddRouteDown = c.pickDown;
@@ -100,6 +107,7 @@ TEST_F(ObjectSelectionLayerTest, NothingOutsideTheRouteToolsTickPassesOrWhileAPi
         program.state.highlightedRouteId = c.id;
         Paint(c.tick);
         EXPECT_EQ(Highlighted(0, 90), c.shown) << c.what;
+        EXPECT_EQ(program.drawnModes, c.drawn) << c.what;
     }
 }
 

@@ -772,6 +772,48 @@ TEST_F(StoredObjectsAfterRestart, OtherStoredRoutesAreDrawnWhenShownAndAlwaysMea
     core::PrimaryRoute = {};
 }
 
+// The object tools' kind drawn once more over the overlay: as the chart image shows it, with the
+// store only read - nothing measured, rewritten or deleted, no track totals reported.
+TEST_F(StoredObjectsAfterRestart, TheToolsKindIsDrawnOverTheOverlayWithTheStoreOnlyRead)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    core::PrimaryRoute = {};
+    core::SecondaryRoute = {};
+    StoreLineAlong(2001, 2, 0.005, 2);  // too short to keep
+    StoreLineAlong(2003, 3, 0.2, 2);
+    StoreAlong(objects::kKindTrack, 1005, 3, 0.04);  // 0.08 NM: too short to keep
+    StoreAlong(objects::kKindTrack, 1007, 3, 0.25);
+    StoreAlong(objects::kKindRoute, 3009, 3, 0.2);
+    choices.trackButtonDown = true;
+    choices.storedRoutesShown = true;
+    const auto over = [this](int16_t kind) {
+        MarinerObjectPainter painter(*this);
+        StoredObjectsPainter stored(*db, painter, *this, *this);
+        QImage picture(400, 400, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter canvas(&picture);
+        stored.PaintKindOver(canvas, kind);
+        return picture;
+    };
+    const QImage lines = over(objects::kKindLine);
+    EXPECT_GT(PixelsOf(lines, FirstLegOf(2003, 0.2).across, ObjectColour(frame, 2)), 0) << "the stored line";
+    EXPECT_EQ(PixelsOf(lines, FirstLegOf(1007, 0.25).across, frame.palette.PSTRK), 0) << "lines only";
+    EXPECT_GT(PixelsOf(over(objects::kKindTrack), FirstLegOf(1007, 0.25).across, frame.palette.PSTRK), 0) << "the track";
+    EXPECT_GT(PixelsOf(over(objects::kKindRoute), FirstLegOf(3009, 0.2).across, frame.palette.APLRT), 0) << "the route";
+
+    EXPECT_TRUE(HasHeader(objects::kKindLine, 2001)) << "a short line is not deleted";
+    EXPECT_TRUE(HasHeader(objects::kKindTrack, 1005)) << "a short track is not deleted";
+    for (const auto& [kind, id] : {std::pair{objects::kKindLine, 2003}, std::pair{objects::kKindTrack, 1007},
+                                   std::pair{objects::kKindRoute, 3009}}) {
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(kind, id, h), 0);
+        EXPECT_EQ(h.length, 0) << id << " is not measured";
+        EXPECT_EQ(h.type, 2) << id;
+    }
+    EXPECT_EQ(tracksDrawn, 0) << "the past tracks window's totals are the chart image's";
+}
+
 TEST_F(StoredObjectsAfterRestart, ARouteOfMoreThan6500MilesKeepsItsLengthInWholeMiles)
 {
     harness.start(nullptr, kCentre, 30000);
