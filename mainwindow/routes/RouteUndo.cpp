@@ -46,7 +46,7 @@ void RouteUndo::SaveRouteSnapshot(const char* operation)
 {
     const objects::LstRouteKind kind =
         core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary : objects::LstRouteKind::kSecondary;
-    if (userData_.routeFiles.SaveRouteSnapshot(kind, operation)) core::RouteUndoAvailable = true;
+    userData_.routeFiles.SaveRouteSnapshot(kind, operation);
 }
 
 void RouteUndo::btnRtUndoClick(QObject*)

@@ -102,6 +102,7 @@ struct CopyOutcome {
     bool ok = false;
     std::string error;  // why the run failed
     std::string errorCaption;  // the caption the failure is shown under; empty: "Save failed" or "Import failed"
+    bool logOnly = false;      // the failure goes to the log, with no box for the operator
     CopyCounts counts;
     CopyResultCode code = CopyResultCode::kNone;
     int32_t firstRouteId = 0;  // LST route-file mode: the route stored

@@ -113,8 +113,12 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
     std::error_code ec;
     fs::create_directories(Temp(), ec);
     const fs::path zipPath = Temp() / "ostrelv.zip", datPath = Temp() / "ostrelv.dat";
-    if (!fs::copy_file(file, zipPath, fs::copy_options::overwrite_existing, ec))
-        return fail(CopyResultCode::kNone, "cannot copy the archive: " + ec.message());
+    // An archive that cannot be copied there ends the import without a box (the log says why).
+    if (!fs::copy_file(file, zipPath, fs::copy_options::overwrite_existing, ec)) {
+        fail(CopyResultCode::kNone, "cannot copy the archive: " + ec.message());
+        result.logOnly = true;
+        return result;
+    }
     // An archive that cannot be unpacked leaves no data file (a part unpacked is not read).
     const win::ZipResult unzipped = win::SafeUnzip(zipPath, Temp(), kUserDataArchiveMaxBytes, {".dat"});
     if (!unzipped) {
@@ -253,7 +257,8 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
 }
 
 // The text file is read inside one transaction: a file refused part way (a route too long, a
-// write the store did not take) leaves nothing of it stored.
+// write the store did not take) leaves nothing of it stored. A file that cannot be read is a
+// failed import with its reason, never a summary of zero objects with no error.
 CopyOutcome UserDataCopy::ImportLst(const fs::path& file, const CopySelection& s, bool routeFile) {
     CopyOutcome result;
     StoreTransaction transaction(data_.Store().Engine());
@@ -294,7 +299,7 @@ bool UserDataCopy::BackupUserData(const fs::path& selectedFile, CopySelection s,
     const bool stopped = !exportMode && !outcome.ok && outcome.code >= CopyResultCode::kBadObjectKind &&
                          outcome.code <= CopyResultCode::kTransferChecksum;
     if (!outcome.ok && !stopped) {
-        if (!quiet || deleteMode)
+        if ((!quiet || deleteMode) && !outcome.logOnly)
             program_.ShowCopyMessage(outcome.error,
                                      !outcome.errorCaption.empty() ? outcome.errorCaption
                                      : exportMode                  ? "Save failed"

@@ -8,6 +8,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -118,6 +119,8 @@ routefiles::LstDefaults MainWindowForRouteFiles::LastRouteDefaults() const
     const core::SettingsBlock_typ& b = core::SettingsBlock;
     return {b.wp_index_std, b.wp_turn_std, b.wp_spd_std};
 }
+
+void MainWindowForRouteFiles::SetRouteSnapshotPresent() { core::RouteUndoAvailable = true; }
 
 void MainWindowForRouteFiles::OpenTransferFtp()
 {

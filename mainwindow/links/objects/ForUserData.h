@@ -69,9 +69,8 @@ public:
     routefiles::LstDefaults LastRouteDefaults() const override;
     // The active route's waypoints follow their stored order (not loaded Retour).
     void OpenTransferFtp() override;
-    void SetRouteSnapshotPresent() override { routeSnapshotPresent = true; }
-
-    bool routeSnapshotPresent = false;
+    // The route bar's Undo offers the snapshot from now on.
+    void SetRouteSnapshotPresent() override;
 
 private:
     TForm1& form_;

@@ -266,6 +266,13 @@ TEST_F(UserDataCopyTest, AMalformedArchiveStopsAndKeepsTheObjectsBeforeTheFault)
     EXPECT_FALSE(copy->BackupUserData(Archive("other.zip"), All(), false, false, false));
     EXPECT_EQ(copyProgram.code, CopyResultCode::kUnzipFailed);
     EXPECT_EQ(copyProgram.shown.back(), "Brisline backup|No data available ! (error)");
+
+    // An archive that cannot be copied to the working file ends the import without a box.
+    copyProgram.shown.clear();
+    copyProgram.code = CopyResultCode::kNone;
+    EXPECT_FALSE(copy->BackupUserData(Archive("gone.zip"), All(), false, false, false));
+    EXPECT_TRUE(copyProgram.shown.empty()) << copyProgram.shown.front();
+    EXPECT_EQ(copyProgram.code, CopyResultCode::kNone);
 }
 
 TEST_F(UserDataCopyTest, TransferReceptionAcknowledgesRoutesAndMarksThemByTheirSender) {
@@ -456,6 +463,12 @@ TEST_F(UserDataCopyTest, LstFilesAreStoredWholeOrNotAtAll) {
     EXPECT_TRUE(Headers(kKindSymbol).empty());
     EXPECT_TRUE(copy->BackupUserData(file, All(), false, false, false)) << "the next copy is not held up";
     EXPECT_EQ(Headers(kKindRoute).size(), 1u);
+
+    // A file that cannot be read is told as a failed import, not as a clean run of zero objects.
+    copyProgram.shown.clear();
+    EXPECT_FALSE(copy->BackupUserData(home.path() / "Data" / "gone.lst", All(), false, false, false));
+    ASSERT_EQ(copyProgram.shown.size(), 1u);
+    EXPECT_EQ(copyProgram.shown[0].rfind("Import failed|cannot read ", 0), 0u) << copyProgram.shown[0];
 }
 
 }  // namespace
