@@ -243,10 +243,12 @@ public:
     // The monitor waits for the operator to pick where the monitored route starts after own
     // ship (the join question was answered with OK).
     virtual bool MonitorStartPickMode() const = 0;
-    // The monitored route was rebuilt to start at own ship: the change is flagged (monitoring
+    // The monitored route was rebuilt to start at own ship from waypoint or leg `index`
+    // (StartRouteAtOwnShip): the route is marked edited and the change flagged (monitoring
     // starts again on it, which ends the start-pick mode), its anti-grounding check runs, the
-    // route editor goes to its mode 2, and the monitor's next waypoint becomes the route's last.
-    virtual void MonitoredRouteRestarted() = 0;
+    // route editor goes to its mode 2 with its typed arrival row moved along, and the monitor's
+    // next waypoint becomes the route's last.
+    virtual void MonitoredRouteRestarted(int32_t index, bool waypointHit) = 0;
     // The ends of the stretch the check panel measures.
     virtual CheckRangeEnds CheckRange() const = 0;
     // The check panel takes new ends: shown exactly when both are set, its times from them, the

@@ -199,6 +199,10 @@ uint16_t DraggedTurnRadius(double nm, bool trackControlAvailable, uint16_t small
 bool StartRouteAtOwnShip(core::R_typ& route, int32_t index, bool waypointHit, const ce::GeoPoint& own, QPoint ownScreen,
                          const ce::GeoPoint& click, QPoint clickScreen);
 
+// Where waypoint `waypoint` of the route before StartRouteAtOwnShip(route, index, waypointHit,
+// ...) stands after it; -1 when it was dropped or, on a leg, when the click took its place.
+int32_t WaypointAfterStartAtOwnShip(int32_t waypoint, int32_t index, bool waypointHit);
+
 // 1/600000 degree of a chart coordinate, truncated toward zero.
 int32_t LatLonUnits(int32_t chartUnits);
 // The rectangle spanned by two corners, whichever corner came first.

@@ -100,7 +100,7 @@ bool ChartClicks::StartPickClick()
     if (!StartRouteAtOwnShip(route, index, waypointHit, window_.OwnShipPosition(), *ownScreen, State.CursorGeo,
                              State.CursorPoint))
         return false;
-    window_.MonitoredRouteRestarted();
+    window_.MonitoredRouteRestarted(index, waypointHit);
     return true;
 }
 
@@ -129,6 +129,12 @@ bool StartRouteAtOwnShip(core::R_typ& route, int32_t index, bool waypointHit, co
     RhumbLeg(route, 0);
     if (!waypointHit) RhumbLeg(route, 1);
     return true;
+}
+
+int32_t WaypointAfterStartAtOwnShip(int32_t waypoint, int32_t index, bool waypointHit)
+{
+    if (waypoint < index || (waypoint == index && !waypointHit)) return -1;
+    return waypoint - index + 1;
 }
 
 }  // namespace korvan::chartmanager::clicks

@@ -205,7 +205,7 @@ public:
         if (monitorNext >= index) monitorNext += by;
     }
     bool MonitorStartPickMode() const override { return startPick; }
-    void MonitoredRouteRestarted() override { Called("monitored route restarted"); }
+    void MonitoredRouteRestarted(int32_t, bool) override { Called("monitored route restarted"); }
     CheckRangeEnds CheckRange() const override { return checkRange; }
     void SetCheckRange(const CheckRangeEnds& ends) override { checkRange = ends; }
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at, const std::string& c) override

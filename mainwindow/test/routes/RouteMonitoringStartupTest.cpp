@@ -1064,9 +1064,17 @@ TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJ
     QPoint click;
     ASSERT_TRUE(harness->view.GeoToScreen(onLeg, click));
     form->ChartCursorShown = loop::kCursorEcdis;  // the pointer rests on the chart, not at a panning edge
+    // An arrival time typed for the waypoint the click takes the place of.
+    ASSERT_NE(form->WpDlg, nullptr);
+    ASSERT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+    form->WpDlg->Table().etaAnchorRow = 2;
+    form->WpDlg->Table().EtaAnchorTime = 1000;
+    form->ActiveRouteChanged = false;
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, click);
     const core::R_typ& route = core::PrimaryRoute;
     ASSERT_EQ(route.count, 3) << "own ship, the click, the last waypoint";
+    EXPECT_TRUE(form->ActiveRouteChanged) << "the rebuilt route is marked edited";
+    EXPECT_EQ(form->WpDlg->Table().etaAnchorRow, -1) << "the typed arrival went with the waypoint the click replaced";
     QPoint first, second, last;
     ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[0].lon, route.waypoints[0].lat}, first));
     ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[1].lon, route.waypoints[1].lat}, second));

@@ -43,6 +43,7 @@
 #include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TListDlg.h"
+#include "objects/routes/RouteTable.h"
 #include "objects/windows/TWpDlg.h"
 #include "weather/window/TWeatherDlg2.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -734,15 +735,26 @@ bool WindowForChartClicks::MonitorStartPickMode() const
     return form_.RouteMonitoringWork().Monitor().State().JoinSelectionRequest;
 }
 
-void WindowForChartClicks::MonitoredRouteRestarted()
+void WindowForChartClicks::MonitoredRouteRestarted(int32_t index, bool waypointHit)
 {
     loop::RequestRouteMonitoringStart();  // monitoring starts again on the changed route
     core::R_typ* const active = core::ActiveRoute;
     core::ActiveRoute = &core::PrimaryRoute;  // the check runs on the route in hand
     form_.StartRouteCheck();
     core::ActiveRoute = active;
-    // The route in hand no longer matches the stored one: the editor writes none of its edits.
-    if (form_.WpDlg) form_.WpDlg->Table().noStoreWrite = 2;
+    if (form_.WpDlg) {
+        objects::RouteTable& table = form_.WpDlg->Table();
+        // The route in hand no longer matches the stored one: the editor writes none of its edits.
+        table.noStoreWrite = 2;
+        // The arrival time typed for a waypoint stays with that waypoint (the editor's row i + 1
+        // shows waypoint i); it goes with a waypoint dropped or replaced by the click.
+        if (active == &core::PrimaryRoute && table.etaAnchorRow > 0) {
+            const int32_t kept = chartmanager::clicks::WaypointAfterStartAtOwnShip(table.etaAnchorRow - 1, index, waypointHit);
+            table.etaAnchorRow = kept < 0 ? -1 : kept + 1;
+            if (kept < 0) table.EtaAnchorTime = -1;
+        }
+    }
+    RouteChanged();  // the route is edited: the editor and the object list follow it
     SetMonitorNextWaypoint(core::PrimaryRoute.count - 1);
 }
 

@@ -138,7 +138,7 @@ public:
     void FollowMonitorNextWaypoint(bool operatorClick) override;
     void ShiftMonitoredWaypoints(int32_t index, int32_t by) override;
     bool MonitorStartPickMode() const override;
-    void MonitoredRouteRestarted() override;
+    void MonitoredRouteRestarted(int32_t index, bool waypointHit) override;
     chartmanager::clicks::CheckRangeEnds CheckRange() const override;
     void SetCheckRange(const chartmanager::clicks::CheckRangeEnds& ends) override;
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
