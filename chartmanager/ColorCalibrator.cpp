@@ -44,6 +44,14 @@ void log(const char* where, const char* text)
 double real(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 int32_t whole(const std::string& s) { return int32_t(std::strtol(s.c_str(), nullptr, 10)); }
 
+// A value that is exactly the word; the carriage return of a file written with CR LF line ends
+// is not part of the word.
+bool isWord(std::string_view value, std::string_view word)
+{
+    if (value.ends_with('\r')) value.remove_suffix(1);
+    return value == word;
+}
+
 std::vector<std::string> split(const std::string& line, char separator)
 {
     std::vector<std::string> out;
@@ -274,7 +282,7 @@ std::optional<MonitorModel> ReadMonitor(const std::filesystem::path& file)
     }
     auto gamma = [&](const char* key) { return real(ReadKeyValue("gamma", key, file).value_or("")); };
     double p[6] = {real(*xr), gamma("yr"), gamma("xg"), gamma("yg"), gamma("xb"), gamma("yb")};
-    if (coord->starts_with("uv")) {
+    if (isWord(*coord, "uv")) {
         for (int k = 0; k < 3; ++k) {
             const double u = p[2 * k], v = p[2 * k + 1], d = 6 * u - 16 * v + 12;
             p[2 * k] = 9 * u / d;
@@ -282,7 +290,7 @@ std::optional<MonitorModel> ReadMonitor(const std::filesystem::path& file)
         }
     }
     mon.xr = p[0], mon.yr = p[1], mon.xg = p[2], mon.yg = p[3], mon.xb = p[4], mon.yb = p[5];
-    const double scale = ReadKeyValue("general", "luminance", file).value_or("").starts_with("fl") ? kFootLambert : 1.0;
+    const double scale = isWord(ReadKeyValue("general", "luminance", file).value_or(""), "fl") ? kFootLambert : 1.0;
     for (int level = 0; level <= 255 && mon.rows.size() < n; ++level) {
         const std::string key = std::to_string(level);
         const auto red = ReadKeyValue("red luminance", key, file);

@@ -18,6 +18,7 @@
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/PresentationCatalogue.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
+#include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/tide/StreamCalculator.h"
 #include "outside/chartengine/tide/TidalCalculator.h"
@@ -420,6 +421,16 @@ std::shared_ptr<ce::Database> MapManager::GetBaseInterfaceAt(uint32_t index) con
 {
     std::lock_guard guard(databasesLock_);
     return index < databases_.size() ? databases_[index].database : nullptr;
+}
+
+std::vector<std::string> OpenDatabaseNamesByPlace(const MapManager& manager)
+{
+    std::vector<std::string> names;
+    for (uint32_t place = 0;; ++place) {
+        const std::shared_ptr<ce::Database> database = manager.GetBaseInterfaceAt(place);
+        if (!database) return names;
+        if (std::string name = database->name(); !name.empty()) names.push_back(std::move(name));
+    }
 }
 
 bool MapManager::HasNonS63Database() const

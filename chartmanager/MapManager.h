@@ -413,4 +413,8 @@ private:
     std::unique_ptr<routeexchange::CRoutesManager> routesManager_;
 };
 
+// The names of the open databases as each database gives its own, asked by place from the first
+// until a place holds no database; a database without a name is left out.
+std::vector<std::string> OpenDatabaseNamesByPlace(const MapManager& manager);
+
 }  // namespace korvan::chartmanager

@@ -476,6 +476,7 @@ TEST(MapManager, ProductDatabasesFirstAndEachDatabaseWithItsUpdateListCache)
     EXPECT_EQ(manager.GetBaseInterfaceAt(0), manager.GetBaseInterfaces("World"));
     EXPECT_EQ(manager.GetBaseInterfaceAt(uint32_t(names.size()) - 1), manager.GetBaseInterfaces("(S57-KV)"));
     EXPECT_EQ(manager.GetBaseInterfaceAt(uint32_t(names.size())), nullptr);
+    EXPECT_EQ(OpenDatabaseNamesByPlace(manager), names) << "the names the databases give, in the manager's order";
     EXPECT_TRUE(manager.HasNonS63Database());
     for (const std::string& name : names) ASSERT_TRUE(manager.RemoveBase(name));
     EXPECT_EQ(manager.GetBaseInterfaces(""), nullptr);

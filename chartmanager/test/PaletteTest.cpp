@@ -292,5 +292,30 @@ TEST(ColourCalibration, BackgroundScalingAndTheKeyReader)
     EXPECT_FALSE(ColorCalibrator::ReadKeyValue("General", "count", home / "m.mon"));
 }
 
+TEST(ColourCalibration, FootLambertsAndUvPrimariesOnlyWhenTheFileSaysExactlySo)
+{
+    test::TempProgramFolder home;
+    std::string levels;
+    for (const char* p : {"red", "green", "blue"}) levels += std::string("[") + p + " luminance]\n0=1\n255=10\n";
+    const struct {
+        const char* luminance;
+        const char* coord;
+        double full;  // luminance of the red primary at level 255
+        double xr;    // chromaticity x of the red primary
+    } cases[] = {
+        {"fl", "xy", 34.2, 0.2}, {"fl\r", "uv\r", 34.2, 9 * 0.2 / (6 * 0.2 - 16 * 0.3 + 12)}, {"FL", "UV", 10, 0.2},
+        {"flat", "uvw", 10, 0.2}, {"cd", "uv", 10, 9 * 0.2 / (6 * 0.2 - 16 * 0.3 + 12)},
+    };
+    for (const auto& c : cases) {
+        home.write("DAY.MON", std::string("[general]\ncount=1\ncoord=") + c.coord + "\nluminance=" + c.luminance +
+                                  "\n[gamma]\nxr=0.2\nyr=0.3\nxg=0.2\nyg=0.3\nxb=0.2\nyb=0.3\n" + levels);
+        const std::optional<MonitorModel> monitor = ColorCalibrator::ReadMonitor(home / "DAY.MON");
+        ASSERT_TRUE(monitor) << c.luminance;
+        ASSERT_EQ(monitor->rows.size(), 2u) << c.luminance;
+        EXPECT_DOUBLE_EQ(monitor->rows[1].red, c.full) << c.luminance;
+        EXPECT_DOUBLE_EQ(monitor->xr, c.xr) << c.coord;
+    }
+}
+
 }  // namespace
 }  // namespace korvan::chartmanager

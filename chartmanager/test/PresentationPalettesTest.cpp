@@ -320,6 +320,18 @@ TEST(PresentationPalettes, ThePaletteColoursTheNoaaChart)
     ASSERT_TRUE(h.waitForScene());
     EXPECT_EQ(markerShare(), 0.0);
     EXPECT_LT(lightness() * 2, dayLightness) << "the night chart is dark";
+
+    // A palette the manager could not build is no refusal: the view still goes to night, with
+    // the engine's night colours, rather than keeping the bright day chart.
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kDayBright), w::S_OK);
+    ASSERT_EQ(manager.GetSymbolizationPalette(s52, &palette), w::S_OK);
+    ASSERT_EQ(h.view.SetPalette(palette, ce::kDayBright), w::S_OK);
+    ASSERT_TRUE(h.waitForScene());
+    ASSERT_GT(markerShare(), 0.2) << "the day chart again";
+    ASSERT_EQ(h.view.SetPalette(nullptr, ce::kNight), w::S_OK);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(h.view.colourScheme(), ce::kNight);
+    EXPECT_LT(lightness() * 2, dayLightness) << "the night chart without a palette is dark";
     if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
         std::filesystem::create_directories(std::filesystem::path(dir) / "review");
         h.shown().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "noaa-night-palette.png").string()));

@@ -746,6 +746,7 @@ void LinkCursor(int32_t lon, int32_t lat)
 
 TEST_F(ChartClicksTest, TheChartPositionLinkTakesTheClickOnlyWhileItAsksForOne)
 {
+    linkState = 2;  // the link asks for a position
     core::PositionLinkActive = true;
     core::DriverEntries.Set("_TGetActive", reinterpret_cast<void*>(&LinkActive));
     core::DriverEntries.Set("_TPut_Cursor", reinterpret_cast<void*>(&LinkCursor));

@@ -24,7 +24,7 @@ bool ProgramForChartLibraryOfForm::ChartManagerReady() const
 
 std::vector<std::string> ProgramForChartLibraryOfForm::OpenDatabaseNames() const
 {
-    return form_.ChartManager ? form_.ChartManager->openDatabaseNames() : std::vector<std::string>{};
+    return form_.ChartManager ? OpenDatabaseNamesByPlace(*form_.ChartManager) : std::vector<std::string>{};
 }
 
 std::shared_ptr<ce::Database> ProgramForChartLibraryOfForm::OpenDatabase(const std::string& name) const

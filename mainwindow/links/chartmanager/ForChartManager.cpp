@@ -99,10 +99,7 @@ double WindowForScales::ViewHeightNm(const ce::GeoRect& rect) const
 
 bool ChartStateOfWindow::HasNonS63Base() const
 {
-    if (!form_.ChartManager) return false;
-    for (const std::string& name : form_.ChartManager->openDatabaseNames())
-        if (name.size() < 5 || name.rfind("(S63", 0) != 0) return true;
-    return false;
+    return form_.ChartManager && form_.ChartManager->HasNonS63Database();
 }
 
 bool ChartStateOfWindow::AlarmResultsInFlaggedCells() const

@@ -78,7 +78,7 @@ bool ChartsOfForm::Ready() const { return form_.ChartManager != nullptr && form_
 
 std::vector<std::string> ChartsOfForm::OpenDatabaseNames() const
 {
-    return form_.ChartManager ? form_.ChartManager->openDatabaseNames() : std::vector<std::string>{};
+    return form_.ChartManager ? OpenDatabaseNamesByPlace(*form_.ChartManager) : std::vector<std::string>{};
 }
 
 std::shared_ptr<ce::Database> ChartsOfForm::Database(const std::string& name) const
