@@ -161,6 +161,9 @@ void TForm1::PublishOutputTick()
     const auto* apPanel = findChild<autopilot::TAPForm*>(QString(), Qt::FindDirectChildrenOnly);
     state.route.autopilotSetCourseDeg = sentences::AutopilotSetCourse;
     state.route.autopilotPanelVisible = apPanel != nullptr && apPanel->isVisible() && sentences::AutopilotSetCourse >= 0.0f;
+    // A track request waiting for the autopilot's answer: with an AP80 the route goes out while
+    // it waits, and the steering sentences tell it apart from track mode taken.
+    state.route.trackRequestCountdown = TrackRequests.trackCountdown;
     sentences::CaptureOutputConning(state.conning);
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();

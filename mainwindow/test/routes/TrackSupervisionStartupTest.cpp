@@ -32,6 +32,7 @@
 #include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/NmeaChecksum.h"
@@ -83,6 +84,8 @@ protected:
             home().write("Routes/demo.rtz", test::kDemoRoute);
             WriteMainIni(masks + "[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                                              (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n");
+        } else {
+            WriteMainIni(masks);
         }
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
@@ -329,6 +332,27 @@ TEST_F(TrackSupervisionStartupTest, RmbCarriesThePanelsSetCourseAndWaitsOutARout
     EXPECT_EQ(sentences::RouteChangedFlag, 0) << "the flag covers one pass";
     Sail(1);
     EXPECT_NE(bearingOfLastRmb(), "none");
+}
+
+// With an AP80 a route that is not monitored goes out while a track request waits for its answer.
+TEST_F(TrackSupervisionStartupTest, AnAp80GetsTheRouteSentencesWhileATrackRequestWaits)
+{
+    transmitMask = sentences::kXmitRmb;
+    Start(sentences::kAutopilotAP80, false);
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 7;
+    route.state = 1;
+    route.count = 2;
+    route.waypoints[0].lat = route.waypoints[1].lat = ce::geo::deg2nrm(45.0);
+    route.waypoints[0].lon = ce::geo::deg2nrm(10.0);
+    route.waypoints[1].lon = ce::geo::deg2nrm(10.1);
+    Drain();
+    Sail(2);
+    EXPECT_TRUE(Received("$EIRMB").empty()) << "not monitored, no request: no route output";
+    form->TrackRequests.trackCountdown = 5;  // as a track request leaves it
+    Drain();
+    Sail(1);
+    EXPECT_EQ(Received("$EIRMB", 1).size(), 1u);
 }
 
 // After a waypoint change the NP5500 is given the waypoint after the next one, once it confirmed
