@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QDateTime>
 #include <QElapsedTimer>
