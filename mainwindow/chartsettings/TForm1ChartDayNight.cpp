@@ -13,6 +13,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/chartsettings/BrillianceSteps.h"
+#include "mainwindow/form/ToolBarPictures.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/DropDownComboBox.h"
@@ -40,8 +41,6 @@ constexpr int kKeypadDayLevel = 200;
 constexpr int kOrientationNorthUp = 0;
 constexpr int kOrientationRadar1 = 3;
 constexpr int kOrientationRadar2 = 4;
-constexpr int kRadarImage = 19;          // of the radar target buttons
-constexpr int kSelectedRadarImage = 36;  // the selected radar (orientation, right press)
 constexpr char kImageIndex[] = "imageIndex";
 const QColor kInCalibrationColour(0, 160, 0);
 const QColor kOutOfCalibrationColour(220, 120, 0);
@@ -210,9 +209,10 @@ void TForm1::SelectRadar(bool radar1)
     // The selected radar's next display report is taken as a change.
     sentences::radarRotation = 0;
     const bool bothShown = !Arpa1Btn->isHidden() && !Arpa2Btn->isHidden();
-    const int selectedImage = bothShown ? kSelectedRadarImage : kRadarImage;
-    for (QToolButton* b : {Arpa1Btn, Arpa1Btn2}) b->setProperty(kImageIndex, radar1 ? selectedImage : kRadarImage);
-    for (QToolButton* b : {Arpa2Btn, Arpa2Btn2}) b->setProperty(kImageIndex, radar1 ? kRadarImage : selectedImage);
+    const int selectedImage = bothShown ? form::kSelectedRadarImage : form::kRadarTargetsImage;
+    for (QToolButton* b : {Arpa1Btn, Arpa1Btn2}) b->setProperty(kImageIndex, radar1 ? selectedImage : form::kRadarTargetsImage);
+    for (QToolButton* b : {Arpa2Btn, Arpa2Btn2}) b->setProperty(kImageIndex, radar1 ? form::kRadarTargetsImage : selectedImage);
+    if (ImageList1.Count() > 0) ShowToolBarPictures();
     if (RadarOneReference != radar1) {
         RadarOneReference = radar1;
         core::ComputeShipOffsets();

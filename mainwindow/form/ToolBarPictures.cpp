@@ -48,9 +48,12 @@ std::vector<const ToolItem*> BandItems(std::span<const ToolItem> items)
 // The display category button and its pictures after the bands' (Base, then Standard).
 constexpr char kCategoryButton[] = "StdBtn";
 constexpr const char* kCategoryDrawings[] = {"StdBtnBase", "StdBtnStandard"};
-// The Auto button and its second picture after the categories'.
+// The Auto button and its second picture after the categories', then the radar target
+// buttons' pictures of the selected radar.
 constexpr char kAutoButton[] = "AutoBtn";
 constexpr char kAutoHoldDrawing[] = "AutoBtnHold";
+constexpr const char* kRadarButtons[] = {"Arpa1Btn", "Arpa2Btn"};
+constexpr const char* kSelectedRadarDrawings[] = {"Arpa1BtnSelected", "Arpa2BtnSelected"};
 
 // The list index of the picture of the button named `name`; -1 when there is none.
 int ButtonPicture(std::span<const ToolItem> items, std::string_view name)
@@ -83,6 +86,7 @@ vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
         list.Add(Drawing((std::string(bands[level]->name) + "NoEnc").c_str(), kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     for (const char* category : kCategoryDrawings) list.Add(Drawing(category, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     list.Add(Drawing(kAutoHoldDrawing, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
+    for (const char* selected : kSelectedRadarDrawings) list.Add(Drawing(selected, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     return list;
 }
 
@@ -103,6 +107,17 @@ int AutoPicture(std::span<const ToolItem> items, int image)
     case chartmanager::clicks::kAutoImageRelease: return ButtonPicture(items, kAutoButton);
     case chartmanager::clicks::kAutoImageZoomOut:
         return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings));
+    default: return -1;
+    }
+}
+
+int RadarPicture(std::span<const ToolItem> items, int radar, int image)
+{
+    if (radar < 0 || radar > 1) return -1;
+    switch (image) {
+    case kRadarTargetsImage: return ButtonPicture(items, kRadarButtons[radar]);
+    case kSelectedRadarImage:
+        return ButtonCount(items) + int(BandItems(items).size()) - 1 + int(std::size(kCategoryDrawings)) + 1 + radar;
     default: return -1;
     }
 }

@@ -33,6 +33,14 @@ int CategoryPicture(std::span<const ToolItem> items, int image);
 // clicks read). The list index of an Auto image; -1 for any other number.
 int AutoPicture(std::span<const ToolItem> items, int image);
 
+// Then the radar target buttons' pictures of the selected radar (":/toolbar/Arpa1BtnSelected.svg",
+// ":/toolbar/Arpa2BtnSelected.svg"). A radar target button shows image 19, its own picture, or
+// image 36, its radar's selected picture, while both radars' buttons show and its radar is the
+// one the chart turns with and whose cursor it shows. The list index of radar `radar`'s (0 or 1)
+// image; -1 for any other number.
+inline constexpr int kRadarTargetsImage = 19, kSelectedRadarImage = 36;
+int RadarPicture(std::span<const ToolItem> items, int radar, int image);
+
 inline constexpr int kLogoPictureSize = 56;  // pixels, square
 
 // The logo of the vertical tool bar's foot, ":/toolbar/Logo.svg", as the one picture of a list.

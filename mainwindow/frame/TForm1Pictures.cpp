@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include <span>
+#include <utility>
 
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/ToolBarItems.h"
@@ -79,6 +80,11 @@ void TForm1::ShowToolBarPictures()
     // The Auto button shows which of its two chart click modes the right button chose.
     if (const int mode = form::AutoPicture(items, AutoBtn->property("imageIndex").toInt()); mode >= 0)
         for (QToolButton* button : {AutoBtn, AutoBtn2}) button->setIcon(ImageList1.Icon(mode));
+    // The radar target buttons mark the selected radar.
+    const std::pair<QToolButton*, QToolButton*> radars[] = {{Arpa1Btn, Arpa1Btn2}, {Arpa2Btn, Arpa2Btn2}};
+    for (int radar = 0; radar < 2; ++radar)
+        if (const int image = form::RadarPicture(items, radar, radars[radar].first->property("imageIndex").toInt()); image >= 0)
+            for (QToolButton* button : {radars[radar].first, radars[radar].second}) button->setIcon(ImageList1.Icon(image));
     ToolBtnX->setIcon(ToolBtn->icon());
     StdBtnX->setIcon(StdBtn->icon());
 }

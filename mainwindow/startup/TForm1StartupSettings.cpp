@@ -26,6 +26,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarPictures.h"
 #include "mainwindow/startup/RestoredOrientation.h"
 #include "mainwindow/startup/StartPosition.h"
 #include "mainwindow/ticks/MainLoopParts.h"
@@ -61,7 +62,6 @@ constexpr int kToolButtons = 30;  // buttons that share the tool bar's length
 constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship danger check
 // Sensor slots (from 1) of the radars' targets and cursors.
 constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
-constexpr int kRadarImage = 19, kSelectedRadarImage = 36;  // pictures of the radar target buttons
 constexpr char kImageIndex[] = "imageIndex";
 constexpr int kOriginFromTrack = -1;  // a dead-reckoning origin of no sensor: no antenna offset applies
 
@@ -178,11 +178,12 @@ void TForm1::ApplyToolBarSettings()
     AdaptToScreenSize();
     // The radar whose cursor the chart shows is marked on its target buttons while both show.
     const bool bothRadars = !Arpa1Btn->isHidden() && !Arpa2Btn->isHidden();
-    const int cursorRadarImage = bothRadars ? kSelectedRadarImage : kRadarImage;
+    const int cursorRadarImage = bothRadars ? form::kSelectedRadarImage : form::kRadarTargetsImage;
     for (QToolButton* button : {Arpa1Btn, Arpa1Btn2})
-        button->setProperty(kImageIndex, b.radar_cursor2 != 0 ? kRadarImage : cursorRadarImage);
+        button->setProperty(kImageIndex, b.radar_cursor2 != 0 ? form::kRadarTargetsImage : cursorRadarImage);
     for (QToolButton* button : {Arpa2Btn, Arpa2Btn2})
-        button->setProperty(kImageIndex, b.radar_cursor2 != 0 ? cursorRadarImage : kRadarImage);
+        button->setProperty(kImageIndex, b.radar_cursor2 != 0 ? cursorRadarImage : form::kRadarTargetsImage);
+    if (ImageList1.Count() > 0) ShowToolBarPictures();
     // The current tools of the line bar are not offered.
     for (const char* name : {"btnCurrent1", "btnCurrent2"})
         if (QWidget* tool = LineBar->findChild<QWidget*>(QString::fromLatin1(name))) tool->hide();

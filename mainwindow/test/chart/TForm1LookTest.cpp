@@ -47,8 +47,9 @@ TEST_F(TForm1LookTest, EveryToolButtonHasItsPictureOnBothBars)
 {
     TForm1 form;
     // The buttons' own, then the seven band pictures without ENC, then the Base and the Standard
-    // display of the category button, then the Auto button's second picture.
-    EXPECT_EQ(form.ImageList1.Count(), 30 + 7 + 2 + 1);
+    // display of the category button, then the Auto button's second picture and the two radar
+    // target buttons' pictures of the selected radar.
+    EXPECT_EQ(form.ImageList1.Count(), 30 + 7 + 2 + 1 + 2);
     for (const auto& item : form::MainToolItems()) {
         if (item.first == nullptr) continue;
         EXPECT_FALSE((form.*item.first)->icon().isNull()) << item.name;

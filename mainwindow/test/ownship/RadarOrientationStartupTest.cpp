@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QToolButton>
 
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarPictures.h"
+#include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "overlay/movement/ChartMovement.h"
@@ -143,6 +147,19 @@ TEST_F(RadarButtonsStartupTest, TheCursorRadarIsMarkedFromTheStart)
     ASSERT_FALSE(form.Arpa2Btn->isHidden());
     EXPECT_EQ(form.Arpa1Btn->property("imageIndex").toInt(), 19);
     EXPECT_EQ(form.Arpa2Btn2->property("imageIndex").toInt(), 36);
+    // The officer sees the mark: the selected radar's buttons show its picture of the selected
+    // radar, the other's their own; a right press moves the mark.
+    const auto picture = [](const QToolButton* b) { return b->icon().pixmap(32, 32).toImage(); };
+    const auto shown = [&](int radar, int image) {
+        return form.ImageList1.Icon(form::RadarPicture(form::MainToolItems(), radar, image)).pixmap(32, 32).toImage();
+    };
+    EXPECT_EQ(picture(form.Arpa2Btn), shown(1, 36));
+    EXPECT_EQ(picture(form.Arpa2Btn2), shown(1, 36));
+    EXPECT_EQ(picture(form.Arpa1Btn), shown(0, 19));
+    EXPECT_NE(shown(1, 36), shown(1, 19));
+    form.Arpa1BtnMouseDown(form.Arpa1Btn, Qt::RightButton);
+    EXPECT_EQ(picture(form.Arpa1Btn2), shown(0, 36));
+    EXPECT_EQ(picture(form.Arpa2Btn), shown(1, 19));
     QWidget* current = form.LineBar->findChild<QWidget*>(QStringLiteral("btnCurrent1"));
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(current->isHidden());
