@@ -78,8 +78,9 @@ LineBarStates LineBarRules(const LineBarInputs& in)
     out.kindsAndActions = !in.objectEditActive;
     out.edit = !in.objectEditActive && in.lineOrAreaDown;
     out.colours = !in.positionLineOrCurrentDown;
-    // The list of lines and areas is offered while there is one to list; a list that is shown
-    // can always be put away with its button.
+    // The list of lines and areas is offered while there is one to list, one line or more (no
+    // setting of the program holds back a list of several); a list that is shown can always be
+    // put away with its button.
     out.list = in.storedLines > 0 || in.listDown;
     return out;
 }

@@ -102,9 +102,10 @@ void WriteRoutePrintout(const std::filesystem::path& ReportTextFile)
 
 }  // namespace
 
-// Pressed: the route printout of the active route into log\route.txt, loaded in route mode, and
-// the route report shown (without the report viewer, the text window shows the printout). A
-// route that is not stored and selected writes nothing, and the window shows what the file holds.
+// Pressed: the route printout of the active route into route.txt of the Log folder, loaded in
+// route mode, and the route report shown (without the report viewer, the text window shows the
+// printout). A route that is not stored and selected writes nothing, and the window shows what
+// the file holds.
 // Released: the report viewer hides.
 void TextWindow::RtPrintExecute()
 {
@@ -113,7 +114,8 @@ void TextWindow::RtPrintExecute()
         if (report != nullptr) report->dialog->hide();
         return;
     }
-    const std::filesystem::path file = win::ProgramFolder() / "log" / "route.txt";
+    // The program's Log folder, whatever the case of its name on disk.
+    const std::filesystem::path file = win::ResolveNoCase(win::ProgramFolder(), "log") / "route.txt";
     WriteRoutePrintout(file);
     if (report == nullptr) {
         dialog->ShowRoutePrintout(file);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/colours/ColourScheme.h"
@@ -177,7 +178,11 @@ TEST_F(TextAndPictureWindowsStartupTest, TheRoutePrintoutOpensInRouteModeAndSave
     EXPECT_EQ(report->dialog->ReportKind, reports::kRouteReport);
     EXPECT_FALSE(text->isVisible());
     EXPECT_TRUE(text->RouteMode);
-    EXPECT_EQ(text->ReportTextFile, win::ProgramFolder() / "log" / "route.txt");
+    // The printout lies in the program's Log folder, the one the start-up made, not in a second
+    // folder whose name differs only in case.
+    EXPECT_EQ(text->ReportTextFile, win::ProgramFolder() / "Log" / "route.txt");
+    EXPECT_TRUE(std::filesystem::exists(win::ProgramFolder() / "Log" / "route.txt"));
+    EXPECT_FALSE(std::filesystem::exists(win::ProgramFolder() / "log"));
     EXPECT_EQ(text->size(), QSize(755, 400));
     EXPECT_EQ(text->HeaderLines, 5);
     const QString shown = text->Memo->toPlainText();
