@@ -1,9 +1,11 @@
 // chartshot <cell folder> <output prefix> [scale] [width height]
 // Imports the S-57 cells of the folder into a scratch chart database (a temporary program
-// folder) and writes <prefix>-day.png and <prefix>-night.png, centred on the first cell.
+// folder) and writes <prefix>-day.png and <prefix>-night.png, centred on the rectangle of all its
+// cells (none of which may cross 180 degrees).
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,7 +39,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "chartshot: no cell found\n");
         return 1;
     }
-    const ce::GeoRect b = set->record().info.bounds;
+    ce::GeoRect b = set->record().info.bounds;
+    while (it->next(1, &set, &got) == 0 && got == 1) {
+        const ce::GeoRect c = set->record().info.bounds;
+        b = {std::min(b.west, c.west), std::min(b.south, c.south), std::max(b.east, c.east), std::max(b.north, c.north)};
+    }
     ce::SnapshotRequest request;
     request.geometry.center = ce::GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2),
                                            int32_t((int64_t(b.south) + b.north) / 2)};

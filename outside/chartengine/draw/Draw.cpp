@@ -22,6 +22,8 @@
 #include "outside/chartengine/store/PiracyCodes.h"
 #include "outside/chartengine/draw/bands/FrameBands.h"
 #include "outside/chartengine/store/DetailLevels.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/store/FrameThreads.h"
 #include "platform/threads/PartPool.h"
 #include "outside/chartengine/draw/bands/ScenePainting.h"
@@ -68,6 +70,29 @@ std::array<bool, ScenePainting::kPriorities> joinsAfter(const std::map<int, Draw
     return joins;
 }
 
+// Half the frame's pixel on the detail levels' thinning plane (longitude units: the Mercator
+// plane is linear, so a pixel spans as much of it anywhere on the frame; the pixel of the denser
+// axis, the smaller); 0 where the frame's scale reads no store at a level.
+double leavingOutSpan(const DrawContext& ctx)
+{
+    if (store::detailLevelFor(ctx.detailScale()) == 0) return 0;
+    const double pixelsPerMetre = std::max(ctx.projection->pixelsPerMercatorMetreX(), ctx.projection->pixelsPerMercatorMetreY());
+    return pixelsPerMetre > 0 ? 0.5 * geo::kUnitsPerRadian / (kEarthRadiusMetres * pixelsPerMetre) : 0;
+}
+
+// Whether a frame that reads the object's store at a detail level leaves the object out: a plain
+// line or area within `span` (half the frame's pixel) both ways (store::leftOutWithin), which
+// the level kept, being larger than a pixel of the level's own scale. Far below a cell's
+// compilation scale a frame meets many of them (pieces of coastline between their nodes, small
+// shoreline constructions), and what it would draw of one lies on the pixels where its neighbours
+// join it. A store without levels gives every object, as at full detail.
+bool leftOutByFrame(const ChartObject& object, double span, uint32_t detailScale)
+{
+    const ObjectRecord& r = object.record();
+    return span > 0 && store::leftOutWithin({r.classCode, r.primitive, r.bounds, false}, span) &&
+           !store::carriesName(r.attributes) && object.database()->detailLevelAt(detailScale) > 0;
+}
+
 void traceUnreadable(const ChartObject& object)
 {
     korvan::win::Trace("Draw::collect", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
@@ -106,10 +131,13 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
     // At the kept levels a data set wholly on the screen is taken as an earlier frame made it.
     std::optional<KeptPartsOfFrame> keeper;
     if (KeptPartsOfFrame::serves(ctx)) keeper.emplace(ctx, coverages);
-    const HRESULT hr = collectScene(queries, pending_, [&ctx](Scene& into) -> ItemReader {
+    // Far below the cells' scales the frame leaves out what lies within half of its pixel.
+    const double leftOutSpan = leavingOutSpan(ctx);
+    const HRESULT hr = collectScene(queries, pending_, [&ctx, leftOutSpan](Scene& into) -> ItemReader {
         // Each part of the scene has its own shapes (their clip keeps scratch space).
         auto shapes = std::make_shared<DeviceShapes>(ctx, into);
-        return [&ctx, &into, shapes](const std::shared_ptr<ChartObject>& object, SceneItem& item) {
+        return [&ctx, &into, shapes, leftOutSpan](const std::shared_ptr<ChartObject>& object, SceneItem& item) {
+            if (leftOutByFrame(*object, leftOutSpan, ctx.detailScale())) return false;
             const Style style = presentationOf(item.traits, DepthSettings{}, std::numeric_limits<double>::quiet_NaN()).style;
             const DeviceShapes::Result added = shapes->add(*object, style, item);
             if (added == DeviceShapes::Result::Unreadable) traceUnreadable(*object);

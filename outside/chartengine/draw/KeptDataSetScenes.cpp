@@ -29,11 +29,13 @@ Scene partFrom(const Scene& scene, const SceneReach& from)
     part.points.assign(scene.points.begin() + ptrdiff_t(from.points), scene.points.end());
     part.partEnds.assign(scene.partEnds.begin() + ptrdiff_t(from.partEnds), scene.partEnds.end());
     for (uint32_t& end : part.partEnds) end -= uint32_t(from.points);
+    part.partRows.assign(scene.partRows.begin() + ptrdiff_t(from.partEnds), scene.partRows.end());
     part.values.assign(scene.values.begin() + ptrdiff_t(from.values), scene.values.end());
     part.items.shrink_to_fit();
     part.texts.shrink_to_fit();
     part.points.shrink_to_fit();
     part.partEnds.shrink_to_fit();
+    part.partRows.shrink_to_fit();
     part.values.shrink_to_fit();
     return part;
 }
@@ -55,6 +57,9 @@ struct PlaneMove {
         dy = double(to.rect.bottom()) - double(from.rect.bottom()) * sy - north * to.pixelsPerMetreY;
     }
     DevicePoint operator()(DevicePoint p) const { return {float(p.x * sx + dx), float(p.y * sy + dy)}; }
+    // A part's rows moved alike: y grows with y (both planes' pixels per metre are positive), so
+    // the least and greatest y of the moved points are the moved least and greatest.
+    PartRows operator()(PartRows r) const { return {float(r.top * sy + dy), float(r.bottom * sy + dy)}; }
 };
 
 bool nearEnough(const KeptDataSetScenes::Plane& kept, const KeptDataSetScenes::Plane& plane)
@@ -268,21 +273,14 @@ bool KeptPartsOfFrame::take(const Query& query, const DataSetRecord& set, Scene&
     const std::shared_ptr<const KeptDataSetScenes::Part> kept = KeptDataSetScenes::instance().find(key, query.database(), plane_);
     if (!kept) return false;
     const PlaneMove move(kept->plane, plane_);
-    Scene part;
-    part.items = kept->scene.items;
-    for (SceneItem& item : part.items) item.anchor = move(item.anchor);
-    part.texts = kept->scene.texts;
-    for (SceneText& text : part.texts) text.at = move(text.at);
-    part.points.reserve(kept->scene.points.size());
-    for (const DevicePoint& p : kept->scene.points) part.points.push_back(move(p));
-    part.partEnds = kept->scene.partEnds;
-    part.values = kept->scene.values;
     SceneDataSet s{query.database(), set, query.viewingGroups()};
     s.contours = kept->set.contours;
     s.safetyContour = s.contourLinesFor = std::numeric_limits<double>::quiet_NaN();
     s.contourLinesKept = std::make_shared<KeptContourLines>(kept, plane_);
     scene.dataSets.push_back(std::move(s));
-    scene.append(std::move(part), uint32_t(scene.dataSets.size() - 1));
+    // Copied once, straight into the scene, its rows moved with it.
+    scene.appendMoved(kept->scene, uint32_t(scene.dataSets.size() - 1), [&move](DevicePoint p) { return move(p); },
+                      [&move](PartRows r) { return move(r); });
     return true;
 }
 
@@ -292,6 +290,7 @@ void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach&
     KeptDataSetScenes::Key key;
     if (!keyOf(query, s.record, key) || !wholeOnScreen(query, s.record)) return;
     auto part = std::make_shared<KeptDataSetScenes::Part>();
+    scene.noteRows();  // the part keeps its rows, and a frame that takes it moves them
     part->scene = partFrom(scene, from);
     part->set.contours = s.contours;
     part->plane = plane_;

@@ -55,7 +55,7 @@ public:
         QRect rect;                                        // the drawing's centred rectangle
     };
     struct Part {
-        Scene scene;        // the data set's items (as data set 0), texts and geometry
+        Scene scene;        // the data set's items (as data set 0), texts, geometry and its parts' rows
         SceneDataSet set;   // its depths that can carry the safety contour
         Plane plane;
     };

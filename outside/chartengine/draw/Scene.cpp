@@ -58,8 +58,7 @@ size_t Scene::bytes() const
 
 namespace {
 
-// Appends `from` to `to` with `shift` applied to each element, and leaves `from` empty. The pool
-// grows at least twofold, so that appending part after part copies each element a few times only.
+// Appends `from` to `to` with `shift` applied to each element, and leaves `from` empty.
 template <class T, class Shift>
 void appendShifted(std::vector<T>& to, std::vector<T>& from, Shift shift)
 {
@@ -67,7 +66,7 @@ void appendShifted(std::vector<T>& to, std::vector<T>& from, Shift shift)
         to.swap(from);
         for (T& v : to) shift(v);
     } else {
-        if (to.size() + from.size() > to.capacity()) to.reserve(std::max(to.size() + from.size(), 2 * to.capacity()));
+        detail::reserveMore(to, from.size());
         for (T& v : from) {
             shift(v);
             to.push_back(std::move(v));

@@ -7,6 +7,7 @@
 
 #include <QRegion>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -114,9 +115,54 @@ struct Scene {
     // Appends the items, texts, geometry (with its rows) and objects of a part of the scene read
     // on its own (no data sets), its items given to data set `dataSet`, and leaves the part empty.
     void append(Scene&& part, uint32_t dataSet);
+    // Appends a copy of the items, texts, geometry and rows of a part of a scene read on its own
+    // (no data sets, no objects, every part's rows noted), its items given to data set `dataSet`
+    // and each of its points (anchors, texts' places, geometry) mapped by `move`, a DevicePoint to
+    // DevicePoint map that keeps the order of y, and the rows by `moveRows`, which maps them so.
+    template <class Move, class MoveRows>
+    void appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows);
     // The memory the scene holds, bytes.
     size_t bytes() const;
 };
+
+namespace detail {
+// Room for `more` elements, the list growing at least twofold (as appending part after part
+// then copies each element a few times only).
+template <class T>
+void reserveMore(std::vector<T>& list, size_t more)
+{
+    if (list.size() + more > list.capacity()) list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+}
+}  // namespace detail
+
+template <class Move, class MoveRows>
+void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows)
+{
+    noteRows();
+    const uint32_t itemBase = uint32_t(items.size()), partBase = uint32_t(partEnds.size());
+    const uint32_t pointBase = uint32_t(points.size()), valueBase = uint32_t(values.size());
+    detail::reserveMore(items, part.items.size());
+    for (SceneItem item : part.items) {
+        item.dataSet = dataSet;
+        item.firstPart += partBase;
+        item.firstValue += valueBase;
+        item.anchor = move(item.anchor);
+        items.push_back(item);
+    }
+    detail::reserveMore(texts, part.texts.size());
+    for (SceneText text : part.texts) {
+        text.item += itemBase;
+        text.at = move(text.at);
+        texts.push_back(std::move(text));
+    }
+    detail::reserveMore(points, part.points.size());
+    for (const DevicePoint& p : part.points) points.push_back(move(p));
+    detail::reserveMore(partEnds, part.partEnds.size());
+    for (const uint32_t end : part.partEnds) partEnds.push_back(end + pointBase);
+    detail::reserveMore(partRows, part.partRows.size());
+    for (const PartRows& rows : part.partRows) partRows.push_back(moveRows(rows));
+    values.insert(values.end(), part.values.begin(), part.values.end());
+}
 
 DepthSettings depthSettingsOf(const PropertyTable& properties);
 

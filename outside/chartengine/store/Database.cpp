@@ -1132,7 +1132,7 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
 HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
                                       const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale)
 {
-    const uint32_t level = detailLevels_ ? store::detailLevelFor(drawnAtScale) : 0;
+    const uint32_t level = detailLevelAt(drawnAtScale);
     const auto whole = [&] {
         const ObjectVisitor inRunZero = [&](std::shared_ptr<ChartObject> object) { return visit(0, std::move(object)); };
         const HRESULT hr = cover.rects().size() == 1 && !db_->InTransaction()

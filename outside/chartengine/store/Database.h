@@ -17,6 +17,7 @@
 
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/DetailLevels.h"
 #include "outside/chartengine/store/KeptLevelRecords.h"
 #include "outside/chartengine/store/PackedRTree.h"
 #include "outside/chartengine/store/ReadConnections.h"
@@ -277,6 +278,9 @@ public:
     // full geometry.
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
                                 const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale = 0);
+    // The detail level (store/DetailLevels.h) a read for drawing at 1:drawnAtScale takes the
+    // lines and areas from: 0, the full geometry, for a store that keeps no levels.
+    uint32_t detailLevelAt(uint32_t drawnAtScale) const { return detailLevels_ ? store::detailLevelFor(drawnAtScale) : 0; }
 
     // Makes the detail levels of up to `mostObjects` more lines and areas that have none (a
     // store made before they were kept, or objects another program wrote), through a connection

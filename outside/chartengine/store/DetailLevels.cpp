@@ -133,26 +133,40 @@ bool drawnPlain(int32_t classCode)
     return classCode >= 0 && std::find(plain.begin(), plain.end(), classCode) != plain.end();
 }
 
+// The rectangle of an object a level or a frame may leave out on the thinning plane: its width in
+// longitude units (eastwards from its west side, over 180 degrees too), its height as a northing
+// at the plane's scale of its latitude farthest from the equator, which makes no height smaller
+// than it is; false for an object that is never left out.
+bool leavableExtent(const LevelledObject& object, double& width, double& height)
+{
+    if (object.primitive != kGeomLine && object.primitive != kGeomArea) return false;
+    if (object.named || !drawnPlain(object.classCode)) return false;
+    const GeoRect& b = object.bounds;
+    if (b.north < b.south) return false;
+    width = double(uint32_t(b.east) - uint32_t(b.west));
+    const int64_t farthest = std::max(std::abs(int64_t(b.south)), std::abs(int64_t(b.north)));
+    const double phi = std::min(double(farthest) / kUnitsPerRadian, kMostLatitudeRadians);
+    height = double(int64_t(b.north) - b.south) / std::cos(phi);
+    return true;
+}
+
 }  // namespace
 
 uint32_t firstLevelLeavingOut(const LevelledObject& object)
 {
-    if (object.primitive != kGeomLine && object.primitive != kGeomArea) return 0;
-    if (object.named || !drawnPlain(object.classCode)) return 0;
-    const GeoRect& b = object.bounds;
-    if (b.north < b.south) return 0;
-    // The rectangle on the thinning plane: its width in longitude units (eastwards from its west
-    // side, over 180 degrees too), its height as a northing at the plane's scale of its latitude
-    // farthest from the equator, which makes no height smaller than it is.
-    const double width = double(uint32_t(b.east) - uint32_t(b.west));
-    const int64_t farthest = std::max(std::abs(int64_t(b.south)), std::abs(int64_t(b.north)));
-    const double phi = std::min(double(farthest) / kUnitsPerRadian, kMostLatitudeRadians);
-    const double height = double(int64_t(b.north) - b.south) / std::cos(phi);
+    double width = 0, height = 0;
+    if (!leavableExtent(object, width, height)) return 0;
     for (const DetailLevel& l : kDetailLevels) {
         const double pixel = 2 * levelToleranceUnits(l.fromScale);
         if (width < pixel && height < pixel) return l.level;
     }
     return 0;
+}
+
+bool leftOutWithin(const LevelledObject& object, double spanUnits)
+{
+    double width = 0, height = 0;
+    return leavableExtent(object, width, height) && width < spanUnits && height < spanUnits;
 }
 
 bool carriesName(std::span<const AttributeValue> attributes)

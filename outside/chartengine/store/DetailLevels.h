@@ -81,6 +81,11 @@ struct LevelledObject {
 // of their own (an obstruction, a wreck or a rock, however small, keeps its symbol), and the
 // depth areas and contours, whose depths choose the safety contour a cell shows.
 uint32_t firstLevelLeavingOut(const LevelledObject& object);
+// Whether an object is of those the levels leave out (a plain line or area without a name) and
+// its rectangle narrower and lower than `spanUnits` of the thinning plane (longitude units, both
+// ways, measured as above): the levels' rule for a span of the caller's (a frame's own pixel, or
+// part of it).
+bool leftOutWithin(const LevelledObject& object, double spanUnits);
 // Whether the attributes hold a name (OBJNAM).
 bool carriesName(std::span<const AttributeValue> attributes);
 

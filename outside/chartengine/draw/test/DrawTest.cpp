@@ -32,6 +32,7 @@
 #include "outside/chartengine/store/Notifier.h"
 #include "outside/sqlite/Connection.h"
 #include "tests/TestSupport.h"
+#include "tools/s57gen/MovedCells.h"
 
 namespace ce {
 namespace {
@@ -1105,6 +1106,24 @@ TEST(ImportedCell, RealChartAtEveryScale)
 }
 
 
+// The levels of an imported store taken away, as in a store made before them: every frame from
+// the store, opened anew, then draws the full geometry, thinned on the screen alone and leaving
+// nothing out (nothing makes the levels without prepareFrames).
+void takeAwayTheLevels(std::shared_ptr<Database>& db)
+{
+    const std::filesystem::path folder = db->folder();
+    db.reset();
+    korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    korvan::sql::Statement levels(other, "SELECT count(*) FROM object_level WHERE level > 0");
+    ASSERT_TRUE(levels.Step());
+    ASSERT_GT(levels.Int(0), 1000) << "the import keeps the levels";
+    levels.Reset();
+    other.Exec("DROP TRIGGER object_level_gone; DROP TRIGGER object_level_changed; DROP TABLE object_level;"
+               "DELETE FROM meta WHERE key = 'levels'");
+    db = Database::open(folder, false);
+    ASSERT_TRUE(db);
+}
+
 // The NOAA cell imported, and a 1280 x 1024 frame on its middle with a 10 m safety contour and depth.
 class NoaaFrame : public testing::Test {
 protected:
@@ -1195,21 +1214,7 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
     std::vector<QImage> levelled;
     for (const Frame& frame : frames)
         for (int32_t scheme : schemes) levelled.push_back(drawn(frame, scheme));
-    {
-        // The levels taken away, as in a store made before them: every frame then draws the full
-        // geometry, thinned on the screen alone (nothing makes the levels without prepareFrames).
-        const std::filesystem::path folder = db->folder();
-        db.reset();
-        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
-        korvan::sql::Statement levels(other, "SELECT count(*) FROM object_level WHERE level > 0");
-        ASSERT_TRUE(levels.Step());
-        ASSERT_GT(levels.Int(0), 1000) << "the import keeps the levels";
-        levels.Reset();
-        other.Exec("DROP TRIGGER object_level_gone; DROP TRIGGER object_level_changed; DROP TABLE object_level;"
-                   "DELETE FROM meta WHERE key = 'levels'");
-        db = Database::open(folder, false);
-        ASSERT_TRUE(db);
-    }
+    ASSERT_NO_FATAL_FAILURE(takeAwayTheLevels(db));
     size_t at = 0;
     for (const Frame& frame : frames)
         for (int32_t scheme : schemes) {
@@ -1240,6 +1245,55 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
                 EXPECT_GT(changed, 0) << "the levels are drawn from";
             }
         }
+}
+
+// Many cells in view far below their compilation scale, with no smaller-scale cell over them, as
+// the benchmark of 80 cells shows them: four copies of the NOAA cell edge to edge, two by two, at
+// 1:1 500 000 on a frame of about their size on the screen, centred where the four meet (nearly
+// every pixel chart, the cells' edges among them). Drawn from the levels, without what lies
+// within half a frame pixel, they differ from the full-detail picture by no more than the levels'
+// bound (0.5 % of the pixels by more than 40 levels), by day and at night.
+TEST(ManyCellsFrame, FromTheLevelsCellsSideBySideDrawThePictureOfTheFullGeometry)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
+    korvan::test::TempProgramFolder home;
+    const korvan::s57gen::CellMover mover(folder / "US4MD81M.000");
+    const korvan::s57gen::Tile b = mover.bounds();
+    const double w = b.east - b.west, h = b.north - b.south;
+    const std::filesystem::path cells = std::filesystem::path(home.path()) / "cells";
+    std::filesystem::create_directories(cells);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            mover.write({"KM40000" + std::to_string(r * 2 + c), 4, mover.compilationScale(), b, {b.west + c * w, b.south + r * h}, 1.0},
+                        cells);
+    std::shared_ptr<Database> db = imported(cells);
+    ASSERT_TRUE(db);
+    SnapshotRequest request;
+    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+    request.geometry.center = {geo::deg2nrm(b.east), geo::deg2nrm(b.north)};
+    request.geometry.scale = 1500000;
+    request.size = QSize(240, 360);
+    const int32_t schemes[] = {kDayBright, kNight};
+    const auto drawn = [&](int32_t scheme) {
+        request.scheme = scheme;
+        return drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<QImage> levelled;
+    for (int32_t scheme : schemes) levelled.push_back(drawn(scheme));
+    ASSERT_NO_FATAL_FAILURE(takeAwayTheLevels(db));
+    for (size_t i = 0; i < std::size(schemes); ++i) {
+        SCOPED_TRACE(testing::Message() << "scheme " << schemes[i]);
+        const QImage full = drawn(schemes[i]);
+        const int64_t pixels = int64_t(full.width()) * full.height();
+        const QRgb none = tokenColour(NODTA, schemes[i]).rgb() | 0xFF000000u;
+        int64_t outside = 0;  // the strips of the source cell's rectangle that hold no data
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) outside += (full.pixel(x, y) | 0xFF000000u) == none;
+        EXPECT_LE(outside * 4, pixels) << outside << " pixels outside the cells";
+        const int64_t differing = ce::test::pixelsDifferingBeyond(full, levelled[i], 40);
+        EXPECT_LE(differing * 1000, pixels * 5) << differing << " of " << pixels << " pixels";
+        EXPECT_NE(full, levelled[i]) << "the levels are drawn from";
+    }
 }
 
 // Frames at the small scales take what the store keeps of a cell at their level after the first

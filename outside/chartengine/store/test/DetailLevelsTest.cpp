@@ -184,6 +184,20 @@ TEST(DetailLevels, ALevelLeavesOutPlainObjectsSmallerThanItsPixel)
         {"an unknown class", {99999, kGeomLine, {0, 0, 10, 10}, false}, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(firstLevelLeavingOut(c.object), c.firstLevel) << c.what;
+    // A frame's own span, half its pixel (at 1:1 500 000 some 190 m at the equator), by the same rule.
+    const double halfPixel = levelToleranceUnits(1500000);
+    const struct {
+        const char* what;
+        LevelledObject object;
+        bool leftOut;
+    } within[] = {
+        {"a coastline piece of 150 m", sized("COALNE", kGeomLine, 0, 0, 150, 150), true},
+        {"a pier of 250 m", sized("SLCONS", kGeomLine, 0, 0, 250, 10), false},
+        {"an islet of 150 m at 40 N (196 m on the plane)", sized("LNDARE", kGeomArea, 0, 40, 150, 150), false},
+        {"a named islet", sized("LNDARE", kGeomArea, 0, 0, 30, 30, true), false},
+        {"a depth area", sized("DEPARE", kGeomArea, 0, 0, 30, 30), false},
+    };
+    for (const auto& c : within) EXPECT_EQ(leftOutWithin(c.object, halfPixel), c.leftOut) << c.what;
     EXPECT_TRUE(carriesName(std::vector<AttributeValue>{{133, Variant(int32_t(50000))}, {116, Variant(std::string("Kent Island"))}}));
     EXPECT_FALSE(carriesName(std::vector<AttributeValue>{{133, Variant(int32_t(50000))}}));
 }
