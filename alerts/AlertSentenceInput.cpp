@@ -36,7 +36,10 @@ int IntegerOr(const SentenceFields& f, int i, int absent) {
     return f.Integer(i, value) ? value : absent;
 }
 
-// A number read as a decimal and cut to its whole part; `absent` when missing or malformed.
+// A number read as a decimal and cut down to the whole number at or below it (the ALF revision
+// counter is rounded down); `absent` when missing or malformed. ARC's identifier and instance
+// go the same way: a negative fraction such as "-0.5" stays below 0, so the alert manager
+// refuses it rather than taking it for instance 0.
 int TruncatedOr(const SentenceFields& f, int i, int absent) {
     double value = 0.0;
     if (!f.Number(i, value) || !std::isfinite(value) || std::fabs(value) > 1e9) return absent;

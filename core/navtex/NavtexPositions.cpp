@@ -131,6 +131,9 @@ void BlankDegreesMinutes(const PreparedText& s, std::vector<ce::GeoPoint>& out) 
         int a = 0;
         for (int k = 8; k <= 13 && a == 0; ++k)
             if (s.At(p + k) == 'E' || s.At(p + k) == 'W') a = k - 6;
+        // Both ends found, or nothing: without the east/west letter there is no longitude (its
+        // minutes would be empty and its sign unknown), and a dash that gave no position does
+        // not stop the search for the next one.
         if (b == 0 || a == 0) continue;
         double lat = CNumber(s.Sub(p - b - 2, 2)) + CNumber(s.Sub(p - b + 1, b - 3)) / 60.0;
         double lon = CNumber(s.Sub(p + 2, 3)) + CNumber(s.Sub(p + 6, a)) / 60.0;

@@ -127,7 +127,17 @@ void ApplySettingsLimits()
     if (!G.TrackControlEnabled) B.tc_rot_max = 8;
 }
 
-void ReadMonitorConfig(const fs::path& folder, ScreenSize screen)
+namespace {
+
+// The defaults of the two keys whose default differs between the start-up reading and the reload.
+struct MonitorDefaults {
+    int contrast;
+    int colourTemperature;
+};
+constexpr MonitorDefaults kStartMonitorDefaults{82, 1};
+constexpr MonitorDefaults kReloadMonitorDefaults{128, 2};
+
+void ReadMonitorConfigWith(const fs::path& folder, ScreenSize screen, MonitorDefaults defaults)
 {
     fs::path file = win::ResolveNoCase(folder, "Color/Auto_Monitor.cfg");
     if (!fs::exists(file)) file = win::ResolveNoCase(folder, "Color/Monitor.cfg");
@@ -142,8 +152,8 @@ void ReadMonitorConfig(const fs::path& folder, ScreenSize screen)
     B.BackNight = byte("BackNight", 85);
     IniGlobals.MonitorBrillianceControl = cfg.ReadInteger("Monitor", "BrillianceControl", 0) == 1;
     B.Brightness = byte("Brightness", 128);
-    B.Contrast = byte("Contrast", 82);
-    B.Coltemp = byte("Coltemp", 1);
+    B.Contrast = byte("Contrast", defaults.contrast);
+    B.Coltemp = byte("Coltemp", defaults.colourTemperature);
     B.ResFact = byte("ResFact", 100);
     B.resolution_factor = static_cast<float>(B.ResFact / 100.0);
     B.RedLevel = byte("RedLevel", 128);
@@ -170,6 +180,19 @@ void ReadMonitorConfig(const fs::path& folder, ScreenSize screen)
     const std::string type = cfg.ReadString("Monitor", "Type", "");
     if (G.BackMin == 0 && !type.empty()) G.BackMin = MinimumBacklight(type);
 }
+
+}  // namespace
+
+void ReadMonitorConfig(const fs::path& folder, ScreenSize screen)
+{
+    ReadMonitorConfigWith(folder, screen, kStartMonitorDefaults);
+}
+
+void ReloadMonitorConfig(const fs::path& folder, ScreenSize screen)
+{
+    ReadMonitorConfigWith(folder, screen, kReloadMonitorDefaults);
+}
+
 
 void FinishSettingsLoad()
 {

@@ -40,6 +40,10 @@ bool LoadMainIni(const std::filesystem::path& folder, const ProgramForSettings& 
 // Reads the display monitor configuration of `folder` (its defaults are constants, so the
 // file always wins). Errors propagate.
 void ReadMonitorConfig(const std::filesystem::path& folder, ScreenSize screen);
+// The same file read again on the operator's "Reload monitor configuration": a key the file
+// lacks takes the reload's own default, contrast 128 and colour temperature 2 (at start-up 82
+// and 1).
+void ReloadMonitorConfig(const std::filesystem::path& folder, ScreenSize screen);
 
 // The bounds of the [Setup] and [AnchorGuard] values, applied after all sections.
 void ApplySettingsLimits();

@@ -286,6 +286,25 @@ TEST_F(MonitorConfig, AutoMonitorWinsAndItsValuesAreChecked)
     EXPECT_EQ(G.BackMin, 2);
 }
 
+// Contrast and colour temperature default apart: 82 and 1 at start-up, 128 and 2 when the
+// operator reloads the file; every other key alike.
+TEST_F(MonitorConfig, TheReloadTakesItsOwnContrastAndColourTemperatureDefaults)
+{
+    home().write("Color/Monitor.cfg", "[Monitor]\nBrightness=100\n");
+    ReadMonitorConfig(home().path(), {1280, 1024});
+    EXPECT_EQ(+B.Contrast, 82);
+    EXPECT_EQ(+B.Coltemp, 1);
+    EXPECT_EQ(+B.Brightness, 100);
+    ReloadMonitorConfig(home().path(), {1280, 1024});
+    EXPECT_EQ(+B.Contrast, 128);
+    EXPECT_EQ(+B.Coltemp, 2);
+    EXPECT_EQ(+B.Brightness, 100);
+    home().write("Color/Monitor.cfg", "[Monitor]\nContrast=90\nColtemp=3\n");
+    ReloadMonitorConfig(home().path(), {1280, 1024});
+    EXPECT_EQ(+B.Contrast, 90);  // the file wins
+    EXPECT_EQ(+B.Coltemp, 3);
+}
+
 TEST_F(MonitorConfig, MinimumBacklightByModel)
 {
     const std::pair<const char*, int> cases[] = {

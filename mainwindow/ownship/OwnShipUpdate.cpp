@@ -322,6 +322,10 @@ void OwnShipUpdate::TakePositionAndCourse(bool replay)
     state_.secondSpeedKnots = own.secondSpeed;
     state_.headingDeg = own.heading;
     state_.waterSpeedKnots = own.speedThroughWater;
+    // The heading the calculations use (true wind, relative bearings of radar targets and
+    // received bearings, the output): HDT and THS set it as they come; from any other heading
+    // sensor (VHW, OSD) it takes the heading in use here. Without a heading it keeps the last.
+    if (own.headingSource != 0) sentences::OwnShipSensors.headingForCalculations = own.heading;
     // The first position of a sensor replaces the start position for good.
     const int position = state_.position.source;
     if (position == kSourceSensor1 || position == kSourceSensor2 || position == kSourceEmergency)

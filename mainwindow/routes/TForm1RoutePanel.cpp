@@ -94,7 +94,9 @@ constexpr LayoutLabels kLayouts[] = {{kStandardLabels, std::size(kStandardLabels
                                      {kSecondEtaLabels, std::size(kSecondEtaLabels)}};
 static_assert(std::size(kLayouts) == std::size(kLayoutPanels));
 
-// Below the layouts, always shown: the route name or remark line and the ETA row.
+// Below the layouts, always shown: the route name or remark line and the ETA row. The four
+// layouts share one height here, the large one too, so the ETA row (boxETA) stands at one place
+// under all of them rather than moving down under the large layout.
 constexpr LabelPlace kLabels[] = {
     {"pnRouteName", 6, 108, 176, 20, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.routeName; }, true},
     {"btnWpEta", 6, 130, 60, 20, 12, false, Qt::AlignHCenter, [](const RoutePanelTexts& t) -> const std::string& { return t.etaButton; }},

@@ -182,7 +182,7 @@ void TForm1::cmbAuxChange(QObject*)
     core::SettingsBlock_typ& b = core::SettingsBlock;
     switch (entry) {
     case kReloadMonitor:
-        core::ReadMonitorConfig(win::ProgramFolder(), {ScreenW(), ScreenH()});
+        core::ReloadMonitorConfig(win::ProgramFolder(), {ScreenW(), ScreenH()});
         if (b.Screentype == kMonitorTypeWithSchemes) sentences::SendMonitorCommand(kMonitorSchemeCommand + Daylight->currentIndex());
         else SendMonitorSettings(kMonitorSettingsFirst, this);
         return;

@@ -114,6 +114,10 @@ TEST(NavtexPositions, Formats) {
         {"decimal degrees", "POS 58.50N - 010.34E", 1, 58.5, 10.34},
         {"zero latitude", "00-00.0N 010-20.3E", 0, 0, 0},
         {"no position", "GALE WARNING SKAGERRAK", 0, 0, 0},
+        // Blank and dash without the east/west letter: no longitude, so no position (not one
+        // of whole degrees east); a position after it is still found.
+        {"blank and dash, no letter", "AREA 58 30N - 010 20 BUOY", 0, 0, 0},
+        {"blank and dash, after one without a letter", "58 30N - 010 20 AND 57 15N - 011 45E", 1, 57.25, 11.75},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.legend);

@@ -10,7 +10,11 @@
 
 #include <memory>
 
+#include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -86,6 +90,34 @@ TEST_F(OwnShipControlsTest, TheSecondHeadingMarkShowsWhileHeadingOneIsLostAndHea
         EXPECT_EQ(!form->txHDG2->isHidden(), c.marked);
         EXPECT_EQ(!form->txHDG2X->isHidden(), c.marked);
     }
+}
+
+// A heading sensor other than HDT or THS (here VHW) gives the calculations their heading too:
+// the main loop copies the heading in use, so that a relative bearing turns true by it.
+TEST_F(OwnShipControlsTest, AVhwHeadingIsTheHeadingTheCalculationsUse)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    test::PositionFromRmcOnChannelOne(block);
+    constexpr int kNetworkChannel1 = 13;
+    constexpr int kHeading1 = 4;  // sensor slot 5, from 0
+    block.sensor_port[kHeading1] = kNetworkChannel1;
+    block.sensor_id[kHeading1] = sentences::kKindHdgVHW;
+    block.backward = 0;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    auto form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    sentences::OwnShipSensors.headingForCalculations = 0.0f;
+    const std::string vhw = sentences::WithNmeaChecksum("$VDVHW,123.4,T,,M,5.0,N,,K");
+    for (int pass = 0; pass < 25; ++pass) {
+        core::NetworkChannelTexts[0].text = test::Rmc(54.5, 10.25, 90.0) + vhw;
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_FLOAT_EQ(sentences::OwnShipSensors.heading, 123.4f);
+    EXPECT_FLOAT_EQ(sentences::OwnShipSensors.headingForCalculations, 123.4f);
+    core::NetworkChannelTexts[0].text = sentences::WithNmeaChecksum("$IIBRG,,,,30,R");
+    form->iTimers1Timer1(nullptr);
+    EXPECT_EQ(sentences::OwnShipSensors.receivedBearing, 153);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
@@ -737,6 +738,17 @@ TEST_F(SetupPanelsTest, SetupMenusAndEditors)
     EXPECT_EQ(recorder.Calls()[0].caption, "Note !");
     EXPECT_FALSE(form.RadarDlg->isVisible());
     EXPECT_EQ(form.cmbSetup->currentIndex(), 0);
+
+    // The monitor configuration reloaded: a key the file lacks takes the reload's default.
+    std::filesystem::create_directories(home() / "Color");
+    std::ofstream(home() / "Color" / "Monitor.cfg") << "[Monitor]\nBrightness=100\n";
+    core::SettingsBlock.Contrast = 0;
+    core::SettingsBlock.Coltemp = 0;
+    Choose(form.cmbAux, 1);
+    EXPECT_EQ(form.cmbAux->currentIndex(), 0);
+    EXPECT_EQ(+core::SettingsBlock.Brightness, 100);
+    EXPECT_EQ(+core::SettingsBlock.Contrast, 128);
+    EXPECT_EQ(+core::SettingsBlock.Coltemp, 2);
 
     // The conning flags and the function-key panel.
     const int conning = core::SettingsBlock.conning;
