@@ -882,6 +882,9 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
         std::filesystem::create_directories(review);
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
             (review / (scheme == core::kSchemeNight ? "chart-box-index-lines-night.png" : "chart-box-index-lines-day.png")).string())));
+        // The route editor beside it, with the leg's IX mark.
+        EXPECT_TRUE(form->WpDlg->grab().toImage().save(QString::fromStdString(
+            (review / (scheme == core::kSchemeNight ? "route-editor-index-line-night.png" : "route-editor-index-line-day.png")).string())));
     }
 
     // A right click on the line's end (the store finds index lines by their ends) deletes it;
