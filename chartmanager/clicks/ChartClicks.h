@@ -14,6 +14,7 @@
 
 #include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/clicks/ChartClickState.h"
+#include "chartmanager/clicks/CheckRange.h"
 #include "chartmanager/clicks/ObjectClickNeeds.h"
 #include "chartmanager/clicks/RouteGenerationClickNeeds.h"
 
@@ -202,6 +203,10 @@ bool StartRouteAtOwnShip(core::R_typ& route, int32_t index, bool waypointHit, co
 // Where waypoint `waypoint` of the route before StartRouteAtOwnShip(route, index, waypointHit,
 // ...) stands after it; -1 when it was dropped or, on a leg, when the click took its place.
 int32_t WaypointAfterStartAtOwnShip(int32_t waypoint, int32_t index, bool waypointHit);
+// The check panel's stretch on the same route after StartRouteAtOwnShip: each waypoint end
+// follows its waypoint, own ship stays own ship; an end whose waypoint was dropped or replaced
+// by the click leaves no stretch to measure, so both ends are cleared.
+CheckRangeEnds CheckRangeAfterStartAtOwnShip(CheckRangeEnds ends, int32_t index, bool waypointHit);
 
 // 1/600000 degree of a chart coordinate, truncated toward zero.
 int32_t LatLonUnits(int32_t chartUnits);

@@ -137,4 +137,15 @@ int32_t WaypointAfterStartAtOwnShip(int32_t waypoint, int32_t index, bool waypoi
     return waypoint - index + 1;
 }
 
+CheckRangeEnds CheckRangeAfterStartAtOwnShip(CheckRangeEnds ends, int32_t index, bool waypointHit)
+{
+    const auto moved = [&](int32_t end) {
+        return end == kCheckEndOwnShip || end == kCheckEndNone ? end : WaypointAfterStartAtOwnShip(end, index, waypointHit);
+    };
+    const CheckRangeEnds after{moved(ends.CheckRangeFrom), moved(ends.CheckRangeTo)};
+    const bool lost = (ends.CheckRangeFrom != kCheckEndNone && after.CheckRangeFrom == kCheckEndNone) ||
+                      (ends.CheckRangeTo != kCheckEndNone && after.CheckRangeTo == kCheckEndNone);
+    return lost ? CheckRangeEnds{} : after;
+}
+
 }  // namespace korvan::chartmanager::clicks

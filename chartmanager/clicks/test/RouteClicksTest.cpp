@@ -208,6 +208,31 @@ TEST(StartRouteAtOwnShip, TheFirstWaypointFollowsOwnShipAndImpossibleStartsChang
     EXPECT_FALSE(StartRouteAtOwnShip(full, 0, true, own, {}, click, {})) << "a full route cannot take own ship";
 }
 
+// The check panel's stretch picked while the monitor waited for its start measures the same
+// waypoints after the route is made to start at own ship, or none when one of them is gone.
+TEST(CheckRangeAfterStartAtOwnShip, EachEndFollowsItsWaypointAndALostEndClearsTheStretch)
+{
+    const struct {
+        const char* why;
+        CheckRangeEnds before;
+        int32_t index;
+        bool waypointHit;
+        CheckRangeEnds after;
+    } rows[] = {
+        {"waypoint 2 picked: 2..4 become 1..3", {2, 4}, 2, true, {1, 3}},
+        {"waypoint 2 picked: own ship stays own ship", {kShip, 5}, 2, true, {kShip, 4}},
+        {"leg 2 picked: the waypoints after the click move up", {3, 4}, 2, false, {2, 3}},
+        {"leg 2 picked: the click replaces waypoint 2", {2, 4}, 2, false, {}},
+        {"waypoint 3 picked: waypoint 1 is dropped", {1, kShip}, 3, true, {}},
+        {"waypoint 0 picked: own ship comes first", {0, 2}, 0, true, {1, 3}},
+        {"no stretch stays none", {}, 2, true, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(CheckRangeAfterStartAtOwnShip(row.before, row.index, row.waypointHit), row.after);
+    }
+}
+
 class RoutePickClicksTest : public ClicksOnAView {
 protected:
     RoutePickClicksTest()

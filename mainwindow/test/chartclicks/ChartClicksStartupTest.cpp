@@ -56,6 +56,7 @@
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/StoredObjectAt.h"
 #include "objects/lst/ActiveRouteFiles.h"
+#include "objects/routes/RouteTable.h"
 #include "platform/win/IniFile.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
@@ -820,6 +821,11 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
         EXPECT_EQ(snapshot.ReadString("RouteSnapshot", "route_operation", ""), "parallel index line edit");
     }
     const int32_t step = form->Scales.ScaleStep;
+    // The route editor is open beside the chart: its first leg has no index line yet.
+    ASSERT_NE(form->WpDlg, nullptr);
+    form->WpDlg->show();
+    form->WpDlg->UpdateRoute(true);
+    ASSERT_FALSE(form->WpDlg->Grid->Cells(objects::kColRemarks, 1).startsWith("IX "));
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // on the first leg
     ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineLegPicked);
 
@@ -849,6 +855,8 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     ExpectStoredPixel(lines[0].lat2, lines[0].lon2, aside - QPoint(150, 0), "the line's end astern");
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
     EXPECT_EQ(form->Scales.ScaleStep, step) << "the tool's clicks never zoom";
+    EXPECT_TRUE(form->WpDlg->Grid->Cells(objects::kColRemarks, 1).startsWith("IX ")) << "the leg's waypoint is marked at once";
+    EXPECT_FALSE(form->WpDlg->Grid->Cells(objects::kColRemarks, 2).startsWith("IX "));
 
     // The stored line is drawn into the chart with its route (the chart repaint takes the
     // scheme's palette when it first meets the scheme: the probe colour goes in after it).
@@ -874,6 +882,9 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
         std::filesystem::create_directories(review);
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
             (review / (scheme == core::kSchemeNight ? "chart-box-index-lines-night.png" : "chart-box-index-lines-day.png")).string())));
+        // The route editor beside it, with the leg's IX mark.
+        EXPECT_TRUE(form->WpDlg->grab().toImage().save(QString::fromStdString(
+            (review / (scheme == core::kSchemeNight ? "route-editor-index-line-night.png" : "route-editor-index-line-day.png")).string())));
     }
 
     // A right click on the line's end (the store finds index lines by their ends) deletes it;
@@ -881,6 +892,8 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, aside + QPoint(148, 2));
     EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
     EXPECT_EQ(form->Scales.ScaleStep, step);
+    EXPECT_FALSE(form->WpDlg->Grid->Cells(objects::kColRemarks, 1).startsWith("IX ")) << "and the mark goes with it";
+    form->WpDlg->hide();
     const auto routeType = [&] {
         for (const objects::IdRecord& h : StoredOfKind(objects::kKindRoute))
             if (h.id == id) return int(h.type);

@@ -1069,12 +1069,19 @@ TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJ
     ASSERT_EQ(core::ActiveRoute, &core::PrimaryRoute);
     form->WpDlg->Table().etaAnchorRow = 2;
     form->WpDlg->Table().EtaAnchorTime = 1000;
+    // The check panel's stretch, picked while the monitor waits, ends at that waypoint too.
+    form->ChkWp->FromPoint = 1;
+    form->ChkWp->ToPoint = 2;
+    form->pnChkWp->show();
     form->ActiveRouteChanged = false;
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, click);
     const core::R_typ& route = core::PrimaryRoute;
     ASSERT_EQ(route.count, 3) << "own ship, the click, the last waypoint";
     EXPECT_TRUE(form->ActiveRouteChanged) << "the rebuilt route is marked edited";
     EXPECT_EQ(form->WpDlg->Table().etaAnchorRow, -1) << "the typed arrival went with the waypoint the click replaced";
+    EXPECT_EQ(form->ChkWp->FromPoint, chartmanager::clicks::kCheckEndNone) << "the stretch lost its first waypoint";
+    EXPECT_EQ(form->ChkWp->ToPoint, chartmanager::clicks::kCheckEndNone);
+    EXPECT_TRUE(form->pnChkWp->isHidden());
     QPoint first, second, last;
     ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[0].lon, route.waypoints[0].lat}, first));
     ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[1].lon, route.waypoints[1].lat}, second));

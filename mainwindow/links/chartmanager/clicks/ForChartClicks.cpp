@@ -756,6 +756,9 @@ void WindowForChartClicks::MonitoredRouteRestarted(int32_t index, bool waypointH
     }
     RouteChanged();  // the route is edited: the editor and the object list follow it
     SetMonitorNextWaypoint(core::PrimaryRoute.count - 1);
+    // The check panel's stretch measures the waypoints the operator picked, at their new places.
+    if (const chartmanager::clicks::CheckRangeEnds ends = CheckRange(); ends.Complete())
+        SetCheckRange(chartmanager::clicks::CheckRangeAfterStartAtOwnShip(ends, index, waypointHit));
 }
 
 // The panel's ends count only while it shows them.

@@ -31,6 +31,7 @@
 #include "objects/routes/TrackToRoute.h"
 #include "objects/TDbObj.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/recordengine/Status.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
@@ -99,7 +100,13 @@ StoredObjectUnderPointer StoreForChartClicks::WalkStoredObjects(int16_t kind, St
     // A deleted object, or a moved index line, leaves the chart image, where the stored objects
     // are drawn.
     if (hit.removed) form_.RepaintChart();
+    if (hit.removed && kind == objects::kKindIndexLine) ShowIndexLineMarks();
     return HitOf(hit);
+}
+
+void StoreForChartClicks::ShowIndexLineMarks()
+{
+    if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
 }
 
 StoredObjectUnderPointer StoreForChartClicks::TestObjectUnderPointer(int32_t id, QPoint at)
@@ -233,6 +240,7 @@ void StoreForChartClicks::PutBackMovedIndexLine()
         return;
     }
     form_.RepaintChart();  // the stored lines are drawn into the chart image
+    ShowIndexLineMarks();
 }
 
 bool StoreForChartClicks::AddIndexLine(const chartmanager::clicks::IndexLineFields& line, const ce::GeoPoint& at,
@@ -249,6 +257,7 @@ bool StoreForChartClicks::AddIndexLine(const chartmanager::clicks::IndexLineFiel
     if (form_.ReplicationActive) userData_.window.SetReplicationCountdown(kIndexLineReplicationTicks);
     movedIndexLine_.reset();  // a moved line now stands where it was placed
     form_.RepaintChart();  // the stored lines are drawn into the chart image
+    ShowIndexLineMarks();
     return true;
 }
 

@@ -74,6 +74,8 @@ public:
 private:
     MarinerObjects* OpenStore() const;  // null while the store is not open
     overlay::ObjectStoreWrites* Writes();
+    // The route editor marks the legs that carry index lines as the store now holds them.
+    void ShowIndexLineMarks();
 
     TForm1& form_;
     CrossBearingPanel& crossPanel_;
