@@ -155,13 +155,20 @@ public:
             if (const rec::Status s = data_.WriteFailure(); s != rec::kNoError && result_.error.empty())
                 result_.error = "the store did not take the objects (status " + std::to_string(s) + ")";
         }
+        if (dropped_ > kDropsNamed)
+            win::LogError("ImportLstText", win::Cp1252ToUtf8(fileName_) + ": " + std::to_string(dropped_) +
+                                               " malformed lines dropped in all");
         result_.read = true;
         return result_;
     }
 
 private:
+    // The first malformed lines of a file are named in the log; the rest are only counted.
+    static constexpr int kDropsNamed = 10;
+
     // The line read last is malformed: it is left out, and the log says which and why.
-    void Drop(std::string_view why) const {
+    void Drop(std::string_view why) {
+        if (++dropped_ > kDropsNamed) return;
         win::LogError("ImportLstText", win::Cp1252ToUtf8(fileName_) + " line " + std::to_string(next_) +
                                            " dropped: " + std::string(why));
     }
@@ -429,6 +436,7 @@ private:
     bool duplicateMarker_ = false;
     bool lastStored_ = false;
     int blocksSeen_ = 0;
+    int dropped_ = 0;
     LstImportResult result_;
 };
 
