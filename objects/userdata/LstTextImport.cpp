@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "objects/userdata/ObjectTypes.h"
 #include "objects/userdata/UserDataStore.h"
 #include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::objects {
 
@@ -46,7 +51,11 @@ struct LstLine {
     }
     bool Has(std::string_view what) const { return text.find(what) != std::string::npos; }
     std::string_view Field(size_t i) const { return i < fields.size() ? fields[i] : std::string_view(); }
-    int Int(size_t i) const { return std::atoi(std::string(Field(i)).c_str()); }
+    // A number too long for an int reads as the nearest int, which no field of a record takes.
+    int Int(size_t i) const {
+        const long long v = std::strtoll(std::string(Field(i)).c_str(), nullptr, 10);
+        return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    }
     double Real(size_t i) const { return std::strtod(std::string(Field(i)).c_str(), nullptr); }
     char Letter(size_t i) const { return Field(i).empty() ? 0 : Field(i).front(); }
     // Everything after the n-th field separator of the head ("" when there are fewer).
@@ -57,12 +66,21 @@ struct LstLine {
     }
 };
 
-// A coordinate field "ddmm.mmm" (degreeDigits 2) or "dddmm.mmm" (3) in 1/600000 degree.
-int32_t Coordinate(std::string_view field, size_t degreeDigits, char hemisphere, char negative) {
+// Whether a number read from a line can go into a field that holds lo to hi.
+bool Fits(double value, double lo, double hi) { return std::isfinite(value) && value >= lo && value <= hi; }
+// What some 16-bit field, signed or unsigned, holds as it is written.
+bool Fits16Bits(double value) { return Fits(value, INT16_MIN, UINT16_MAX); }
+
+// A coordinate field "ddmm.mmm" (degreeDigits 2) or "dddmm.mmm" (3) in 1/600000 degree; none
+// when it lies beyond `maxDegrees` (with the reading's rounding) or is no number at all.
+std::optional<int32_t> Coordinate(std::string_view field, size_t degreeDigits, char hemisphere, char negative,
+                                  int maxDegrees) {
     if (field.size() < degreeDigits) return 0;
     const int degrees = std::atoi(std::string(field.substr(0, degreeDigits)).c_str());
     const double minutes = std::strtod(std::string(field.substr(degreeDigits)).c_str(), nullptr);
-    const int32_t value = int32_t(std::trunc(degrees * 600000.0 + minutes * 10000.0 + 5));
+    const double units = std::trunc(degrees * 600000.0 + minutes * 10000.0 + 5);
+    if (!Fits(units, -maxDegrees * 600000.0 - 5, maxDegrees * 600000.0 + 5)) return std::nullopt;
+    const int32_t value = int32_t(units);
     return hemisphere == negative ? -value : value;
 }
 
@@ -71,17 +89,29 @@ struct LstPoint {
     int32_t lat = 0, lon = 0;
     char eastWest = 0;
     double value = 0;
+    bool valid = true;  // a position on the globe and a value that is a number
 };
 
 // "$PZRVx,type,lat,N|S,lon,E|W,value": the position and the value after it.
 LstPoint ParsePointSentence(const LstLine& line, size_t first = 1) {
     LstPoint p;
     p.type = line.Int(first);
-    p.lat = Coordinate(line.Field(first + 1), 2, line.Letter(first + 2), 'S');
+    const std::optional<int32_t> lat = Coordinate(line.Field(first + 1), 2, line.Letter(first + 2), 'S', 90);
     p.eastWest = line.Letter(first + 4);
-    p.lon = Coordinate(line.Field(first + 3), 3, p.eastWest, 'W');
+    const std::optional<int32_t> lon = Coordinate(line.Field(first + 3), 3, p.eastWest, 'W', 180);
     p.value = line.Real(first + 5);
+    p.valid = lat && lon && std::isfinite(p.value);
+    p.lat = lat.value_or(0);
+    p.lon = lon.value_or(0);
     return p;
+}
+
+// The numbers of a route line fit the 16-bit point record fields they go to: lane, turn radius,
+// speed, stop and critical value (the defaults, extra entries and index lines take the same
+// numbers).
+bool RouteNumbersFit(const LstLine& line, const LstPoint& p) {
+    return Fits16Bits(std::round(p.value)) && Fits16Bits(line.Int(7)) && Fits16Bits(line.Int(8)) &&
+           Fits16Bits(line.Int(9)) && Fits16Bits(line.Int(12));
 }
 
 std::string LowerCase(std::string s) {
@@ -127,11 +157,24 @@ public:
             if (const rec::Status s = data_.WriteFailure(); s != rec::kNoError && result_.error.empty())
                 result_.error = "the store did not take the objects (status " + std::to_string(s) + ")";
         }
+        if (dropped_ > kDropsNamed)
+            win::LogError("ImportLstText", win::Cp1252ToUtf8(fileName_) + ": " + std::to_string(dropped_) +
+                                               " malformed lines dropped in all");
         result_.read = true;
         return result_;
     }
 
 private:
+    // The first malformed lines of a file are named in the log; the rest are only counted.
+    static constexpr int kDropsNamed = 10;
+
+    // The line read last is malformed: it is left out, and the log says which and why.
+    void Drop(std::string_view why) {
+        if (++dropped_ > kDropsNamed) return;
+        win::LogError("ImportLstText", win::Cp1252ToUtf8(fileName_) + " line " + std::to_string(next_) +
+                                           " dropped: " + std::string(why));
+    }
+
     bool NextIs(std::string_view what) const { return next_ < lines_.size() && lines_[next_].find(what) != std::string::npos; }
 
     void Handle(const LstLine& line) {
@@ -150,7 +193,9 @@ private:
             text.clear();
             h.time = fileTime_;
         } else if (!text.empty() && text[0] == '@') {
-            h.length = uint16_t(std::trunc(std::strtod(text.c_str() + 1, nullptr) * 10));
+            const double size = std::trunc(std::strtod(text.c_str() + 1, nullptr) * 10);
+            if (!Fits16Bits(size)) return Drop("a size beyond its field");
+            h.length = uint16_t(int(size));
             text = "@";
             h.time = fileTime_;
         } else {
@@ -159,6 +204,7 @@ private:
         const int type = line.Int(1), colour = line.Int(2);
         const LstPoint at = ParsePointSentence(line, 2);  // the position follows the colour
         if (type < 0 || type > 99 || colour < 0 || colour > 99 || (at.eastWest != 'E' && at.eastWest != 'W')) return;
+        if (!at.valid) return Drop("a position off the globe");
         const StoredObjectType mapped = MapObjectType(type);
         h.kind = mapped.kind;
         h.count = mapped.symbol;
@@ -169,6 +215,7 @@ private:
         if (type >= 21 && type <= 25) {
             for (int k = 0; k < 2 && NextIs("$PZRVP"); ++k) {
                 const LstPoint end = ParsePointSentence(LstLine(lines_[next_++]));
+                if (!end.valid) return Drop("an area whose position line is off the globe");
                 if (k == 1) {
                     h.lat2 = end.lat;
                     h.lon2 = end.lon;
@@ -186,13 +233,18 @@ private:
             lastStored_ = stored;
         }
         if (type != 20 && type != 30) return;
-        for (uint16_t n = 1; NextIs("$PZRVP"); ++n) {
+        for (uint16_t n = 1; NextIs("$PZRVP");) {
             const LstPoint p = ParsePointSentence(LstLine(lines_[next_++]));
+            if (!p.valid) {
+                Drop("a point off the globe");
+                continue;
+            }
+            const uint16_t number = n++;
             if (!lastStored_ || !kinds_.lines) continue;
             PointRecord& point = data_.Store().PointBuffer;
             point = {};
             point.id = h.id;
-            point.number = n;
+            point.number = number;
             point.lat = p.lat;
             point.lon = p.lon;
             point.time = h.time;
@@ -203,6 +255,10 @@ private:
 
     void Block(const LstLine& header) {
         lastStored_ = false;
+        // A header whose numbers no field holds is no header: the lines after it belong to
+        // nothing and are dropped in turn.
+        const double length = std::trunc(header.Real(1) * 10);
+        if (!Fits16Bits(length) || !Fits16Bits(header.Int(2))) return Drop("a route or track header beyond its fields");
         const bool skipBlock = routeFile_ && blocksSeen_++ > 0;
         const bool track = header.Has("$PZRVT");
         if (routeFile_) duplicateMarker_ = true;
@@ -221,7 +277,7 @@ private:
             if (name.find("RouteSnapshot") != std::string::npos) name.clear();
         }
         win::StoreFixedText(h.text, sizeof h.text, win::Cp1252ToUtf8(name));
-        h.length = uint16_t(std::trunc(header.Real(1) * 10));
+        h.length = uint16_t(int(length));
         h.count = int16_t(header.Int(2));
         const bool selected = !skipBlock && (track ? kinds_.tracks : kinds_.routes);
 
@@ -240,6 +296,10 @@ private:
                 continue;
             }
             const LstPoint p = ParsePointSentence(line);
+            if (!p.valid || (track ? !Fits16Bits(std::round(p.value * 10)) : !RouteNumbersFit(line, p))) {
+                Drop(!p.valid ? "a point off the globe" : "a number beyond its field");
+                continue;
+            }
             if (std::abs(p.lat - kNorthPole) <= 5) {  // 90 N, as the reading's rounding gives it
                 j = 0;
                 separated = stored;
@@ -378,6 +438,7 @@ private:
     bool duplicateMarker_ = false;
     bool lastStored_ = false;
     int blocksSeen_ = 0;
+    int dropped_ = 0;
     LstImportResult result_;
 };
 

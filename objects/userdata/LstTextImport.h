@@ -1,10 +1,12 @@
 #pragma once
 // Reading an LST text file into the object store: routes with their waypoints, defaults,
 // critical points, index lines and texts, past tracks with their depths, and symbols, lines
-// and areas. Malformed lines are dropped one by one; a file that cannot be read, or is larger
-// than an LST file can sensibly be, stores nothing. A route of more than 500 waypoints, or a
-// write the store does not take, ends the reading with an error: the caller, which reads the
-// file inside one store transaction, keeps nothing of it then. Main thread only.
+// and areas. Malformed lines (among them a position off the globe, or a number that no 16-bit
+// field of the records holds) are dropped one by one, each named in the log; a file that
+// cannot be read, or is larger than an LST file can sensibly be, stores nothing. A route of
+// more than 500 waypoints, or a write the store does not take, ends the reading with an
+// error: the caller, which reads the file inside one store transaction, keeps nothing of it
+// then. Main thread only.
 
 #include <cstdint>
 #include <filesystem>

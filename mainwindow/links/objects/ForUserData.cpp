@@ -63,10 +63,13 @@ objects::ReplaceAnswer MainWindowForUserData::AskReplace(const objects::IdRecord
 
 std::filesystem::path MainWindowForUserData::ProgramFolder() const { return win::ProgramFolder(); }
 
+// The question is the language's ([AuxText] 3), under the archive's path.
 bool MainWindowForUserData::ConfirmOverwrite(const std::filesystem::path& archive)
 {
-    return vcl::ShowMessageBox("Overwrite the existing file?", archive.string(),
-                               vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST) == vcl::IDYES;
+    const std::string question =
+        form::LanguageText(form::kTextOverwriteBackup, "A backup of the user data exists already. Overwrite it?");
+    return vcl::ShowMessageBox(question, archive.string(), vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST) ==
+           vcl::IDYES;
 }
 
 void MainWindowForUserData::SendToPartner(std::string_view sentence)

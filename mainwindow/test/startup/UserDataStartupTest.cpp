@@ -30,12 +30,14 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
 #include "outside/chartengine/geo/Units.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "tests/TestSupport.h"
@@ -45,6 +47,18 @@ namespace {
 
 class UserDataStartupTest : public test::StartedWindowTest {
 protected:
+    // The Data tab set to copy the routes out to a file: "All" or "Display selection", no area.
+    void ChooseRoutesCopyOut(bool shownOnly)
+    {
+        form->rgDataData->SetItemIndex(0);  // to file
+        form->rgDataDataClick(form->rgDataData);
+        form->ckDataArea->setChecked(false);
+        (shownOnly ? form->rbDataShown : form->rbDataAll)->setChecked(true);
+        form->rbDataAllClick(shownOnly ? form->rbDataShown : form->rbDataAll);
+        for (int k = 0; k < form->cklDataCopy->count(); ++k)
+            form->cklDataCopy->item(k)->setCheckState(k == kDataRoutes ? Qt::Checked : Qt::Unchecked);
+    }
+
     std::unique_ptr<TForm1> form;
 };
 
@@ -319,13 +333,7 @@ TEST_F(UserDataStartupTest, CopyOutTakesTheFromDateAndTheRouteInHandOfTheDataTab
     vcl::RecordingFileDialogs dialogs;
     vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
     const auto copyOut = [&](bool shownOnly, const std::string& name) {
-        form->rgDataData->SetItemIndex(0);  // to file
-        form->rgDataDataClick(form->rgDataData);
-        form->ckDataArea->setChecked(false);
-        (shownOnly ? form->rbDataShown : form->rbDataAll)->setChecked(true);
-        form->rbDataAllClick(shownOnly ? form->rbDataShown : form->rbDataAll);
-        for (int k = 0; k < form->cklDataCopy->count(); ++k)
-            form->cklDataCopy->item(k)->setCheckState(k == kDataRoutes ? Qt::Checked : Qt::Unchecked);
+        ChooseRoutesCopyOut(shownOnly);
         const std::filesystem::path archive = home().path() / "Data" / (name + ".zip");
         dialogs.Answer(archive.string());
         form->btnDataExecuteClick(form->btnDataExecute);
@@ -346,6 +354,37 @@ TEST_F(UserDataStartupTest, CopyOutTakesTheFromDateAndTheRouteInHandOfTheDataTab
     const std::string shown = copyOut(true, "shown");
     EXPECT_NE(shown.find("\n1 route Old passage\n"), std::string::npos) << shown;
     active = core::R_typ{};
+}
+
+// "Copy OUT to file" onto an archive that exists asks first, in the language's words, under the
+// archive's path; "No" leaves the archive as it was.
+TEST_F(UserDataStartupTest, CopyOutOverAnExistingArchiveAsksInTheLanguageOfTheProgram)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    test::StoreMarkedRoute(form->MarinerObjectStore()->store, 4401, "Passage", 59.5);
+    const std::filesystem::path language = home().path() / "norsk.lng";
+    win::IniFile(language).WriteString("AuxText", "3", "Sikkerhetskopien finnes alt. Skrive over?");
+    form->ApplyLanguageTexts(language);
+
+    const std::filesystem::path archive = home().write("Data/backup.zip", "the older backup");
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
+    ChooseRoutesCopyOut(false);
+    form->dtCopyFrom->setDate(QDate(2000, 1, 1));
+    recorder.Clear();
+    recorder.Answer(vcl::IDNO);
+    dialogs.Answer(archive.string());
+    form->btnDataExecuteClick(form->btnDataExecute);
+    form::FillLanguageTexts(nullptr);
+
+    std::vector<vcl::RecordingMessageBoxes::Call> asked;
+    for (const auto& call : recorder.Calls())
+        if (call.caption == archive.string()) asked.push_back(call);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Sikkerhetskopien finnes alt. Skrive over?");
+    EXPECT_EQ(asked[0].flags & vcl::MB_TYPEMASK, vcl::MB_YESNO);
+    EXPECT_EQ(korvan::test::readFile(archive), "the older backup");
 }
 
 // A route loaded Retour: its waypoints run against their stored order, and its critical points

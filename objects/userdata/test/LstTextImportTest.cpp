@@ -174,6 +174,47 @@ TEST_F(LstTextImportTest, AnUndatedObjectTakesTheFileTimeToTheMinute) {
     }
 }
 
+// A number that cannot be what its field holds (a position off the globe, a value beyond the
+// record field it goes to, a number too long for any integer) makes its line malformed: the
+// line is dropped and the rest of the file is read.
+TEST_F(LstTextImportTest, LinesWithNumbersBeyondTheirFieldsAreDropped) {
+    const auto r = Import(
+        "$PZRVR,0,0,Checked\r\n"
+        "$PZRVP,9,5900.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVP,9,5901e300,N,01000.000,E,25,35,110,0,L,N,0\r\n"   // minutes without end
+        "$PZRVP,9,9501.000,S,01000.000,E,25,35,110,0,L,N,0\r\n"   // 95 degrees south
+        "$PZRVP,9,5902.000,N,18101.000,E,25,35,110,0,L,N,0\r\n"   // 181 degrees east
+        "$PZRVP,9,5903.000,N,01000.000,E,25,99999999999,110,0,L,N,0\r\n"  // no integer holds the radius
+        "$PZRVP,9,5904.000,N,01000.000,E,25,35,70000,0,L,N,0\r\n"  // a speed beyond its field
+        "$PZRVP,9,5905.000,N,01000.000,E,1e10,35,110,0,L,N,0\r\n"  // a lane beyond its field
+        "$PZRVP,9,5906.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVR,1e30,2,Too long\r\n"                                // a length no field holds
+        "$PZRVP,9,5800.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVP,9,5810.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVI,not for the route before\r\n"
+        "$PZRVT,0,3,Survey\r\n"
+        "$PZRVP,2,5700.000,N,01000.000,E,12.3\r\n"
+        "$PZRVP,2,5701.000,N,01000.000,E,1e30\r\n"                 // a depth beyond its field
+        "$PZRVP,2,5702.000,N,01000.000,E,7\r\n"
+        "$PZRVS,18,3,5920.000,N,01020.000,E,@1e30\r\n"             // a size beyond its field
+        "$PZRVS,18,3,5921e999,N,01020.000,E,Far away\r\n"          // a position off the globe
+        "$PZRVS,18,3,5922.000,N,01020.000,E,Kept\r\n",
+        kAll);
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    ASSERT_EQ(r.routes, 1);
+    const auto routes = Headers(kKindRoute);
+    ASSERT_EQ(routes.size(), 1u);
+    EXPECT_STREQ(routes[0].text, "Checked");
+    EXPECT_EQ(CountPoints(routes[0].id), 2) << "the two sound waypoints, numbered 1 and 2";
+    EXPECT_EQ(Text(routes[0].id, 0), "") << "a remark after a dropped header belongs to no route";
+    const auto tracks = Headers(kKindTrack);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(CountPoints(tracks[0].id), 2);
+    const auto symbols = Headers(kKindSymbol);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_STREQ(symbols[0].text, "Kept");
+}
+
 TEST_F(LstTextImportTest, UnreadableOrOversizedFilesStoreNothing) {
     EXPECT_FALSE(ImportLstText(*data, home.path() / "missing.lst", kAll, false).read);
     home.write("Data/big.lst", "");
