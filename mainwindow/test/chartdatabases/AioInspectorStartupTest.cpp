@@ -311,6 +311,24 @@ TEST_F(AioInspectorStartupTest, OptionsSearchStatusAndQueryChartReachTheChart)
     EXPECT_EQ(form->PickPosition, window.QueryPosition());
 }
 
+// With the overlay taken off the chart while its notices window is open, the next query click is
+// the chart's pick report alone: the notices window makes way for the chart object inspector.
+TEST_F(AioInspectorStartupTest, WithTheOverlayOffAQueryClickShowsTheChartsReportInPlaceOfTheNotices)
+{
+    if (!StartOverTheNotices()) GTEST_SKIP() << "no shared data";
+    navtor::TNavtorAIOInspector& window = inspector();
+    QueryClick(CentreOf(kTemporary));
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_FALSE(form->CM93Inspector->isVisible());
+
+    // As the supplementary data window's "AIO" line takes the overlay off the main view.
+    form->MainView->SetAioShown(false);
+    QueryClick(CentreOf(kTemporary));
+    EXPECT_TRUE(form->CM93Inspector->isVisible()) << "the chart objects under the click are reported";
+    EXPECT_EQ(form->PickPosition, GeoAt(CentreOf(kTemporary)));
+    EXPECT_FALSE(window.isVisible()) << "no notices window beside the chart's report";
+}
+
 // The supplementary data window's link, as its double click on the "AIO" line calls it.
 TEST_F(AioInspectorStartupTest, TheSupplementaryDataWindowsAioLineListsEveryNoticeDrawnOnTheOptions)
 {

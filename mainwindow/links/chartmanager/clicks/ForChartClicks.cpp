@@ -810,6 +810,9 @@ void WindowForChartClicks::ShowPickReport(const std::vector<chartview::goGUID>& 
         auto* legend = form_.findChild<chartmanager::TLegend*>("Legend");
         if (legend != nullptr && legend->isVisible() && legend->PickReportMode) focus = legend;
     } else {
+        // The overlay notices of an earlier pick make way for the chart's report, also when the
+        // overlay is no longer drawn and so took no part in this pick.
+        if (AioInspectorOfWindow* aio = AioInspectorOf(form_); aio != nullptr && aio->window) aio->window->hide();
         inspector->show();  // its show docks it to the window's bottom
     }
     focus->activateWindow();
