@@ -13,6 +13,7 @@
 #include "chartview/RouteCheck.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/DisplayList.h"
+#include "outside/chartengine/geo/GeoRects.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -36,13 +37,6 @@ constexpr int32_t kClassSoundings = 129;
 constexpr int32_t kZoneColour = 4, kFirstPassColour = 18, kSecondPassColour = 16, kFrameColour = 2;
 constexpr double kFirstPassPenMm = 0.9, kFirstPassMarkerMm = 10.0;
 constexpr double kSecondPassPenMm = 0.6, kFramePenMm = 1.2, kSecondPassMarkerMm = 11.74;
-
-bool rectsMeet(const GeoRect& a, const GeoRect& b)
-{
-    if (a.north < b.south || b.north < a.south) return false;
-    const uint32_t aw = uint32_t(a.east) - uint32_t(a.west), bw = uint32_t(b.east) - uint32_t(b.west);
-    return uint32_t(b.west) - uint32_t(a.west) <= aw || uint32_t(a.west) - uint32_t(b.west) <= bw;
-}
 
 }  // namespace
 
@@ -237,7 +231,7 @@ bool MapView::GetObjectSelection(const std::string& name, const ce::GeoId& id, g
 bool MapView::dangerSetVisible(const ZoneDangerObjects& set, QPolygon& screen) const
 {
     GeoRect view{};
-    if (GetViewRect(view) && !rectsMeet(view, set.bounds)) return false;
+    if (GetViewRect(view) && !ce::RectsMeet(view, set.bounds)) return false;
     if (!BuildPolygonRegions(set.checkGeometry, *this, screen)) return false;
     const QRect box = screen.boundingRect();
     return box.width() > kSmallestZone && box.height() > kSmallestZone && box.intersects(QRect(QPoint(0, 0), client()));

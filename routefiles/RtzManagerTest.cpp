@@ -198,6 +198,10 @@ TEST_F(RtzManagerTest, ValidationMessages)
         {Document("", "", "<?xml version=\"1.0\"?>", ".1"), "<route> unrecognized major version '.1'"},
         {Document("radius=\"9.99\""), ""},
         {Document("radius=\"10\""), "<waypoint> id 2 invalid radius '10'"},
+        // Values with more digits than a double holds read as what they are, not as 0.
+        {Document("radius=\"1" + std::string(400, '0') + "\""),
+         "<waypoint> id 2 invalid radius '1" + std::string(400, '0') + "'"},
+        {Document("radius=\"-0." + std::string(400, '0') + "1\""), ""},
         {Document("revision=\"-1\""), "<waypoint> id 2 invalid revision '-1'"},
         {Document("", "<schedules><schedule id=\"1a\"/></schedules>"), "<schedule> 1 invalid id '1a'"},
         {Document("", "<schedules><schedule id=\"1\"><calculated><sheduleElement waypointId=\"1\" "

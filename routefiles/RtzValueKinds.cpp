@@ -86,7 +86,13 @@ double DecimalValue(std::string_view text)
     if (s.front() == '.') s.insert(s.begin(), '0');
     if (s.size() > 1 && s[0] == '-' && s[1] == '.') s.insert(1, "0");
     double value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
+    if (std::from_chars(s.data(), s.data() + s.size(), value).ec == std::errc::result_out_of_range) {
+        // Too many digits for a double: huge when a digit before the point is not 0, else tiny.
+        const std::string_view whole = std::string_view(s).substr(0, s.find('.'));
+        const bool huge = whole.find_first_of("123456789") != std::string_view::npos;
+        value = huge ? HUGE_VAL : 0.0;
+        if (s[0] == '-') value = -value;
+    }
     return value;
 }
 

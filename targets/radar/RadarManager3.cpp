@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "outside/chartengine/geo/GeoRects.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Trace.h"
@@ -22,11 +23,6 @@ constexpr double kCoverageRanges = 2.5;
 constexpr int kSourceSelections = 8;
 
 std::atomic<RadarManager3*> g_current{nullptr};
-
-bool Overlaps(const ce::GeoRect& a, const ce::GeoRect& b)
-{
-    return a.west <= b.east && b.west <= a.east && a.south <= b.north && b.south <= a.north;
-}
 
 }  // namespace
 
@@ -329,7 +325,7 @@ bool RadarManager3::RenderEchoes(threads::PartPool* helpers)
             const double reach = kCoverageRanges * raster_.rangeNm;
             ce::geo::DirPosComputation(origin, sw, 225.0 * kPi / 180.0, reach);
             ce::geo::DirPosComputation(origin, ne, 45.0 * kPi / 180.0, reach);
-            if (!Overlaps(ce::GeoRect{sw.lon, sw.lat, ne.lon, ne.lat}, *frame_.viewRect)) return false;
+            if (!ce::RectsMeet(ce::GeoRect{sw.lon, sw.lat, ne.lon, ne.lat}, *frame_.viewRect)) return false;
         }
         if (correctionsChanged_.exchange(false)) raster_.correctionsChanged = true;
         RasteriseSweeps(*snapshot_, frame_, CurrentRasterSettings(), raster_, mask_, abortRender_, helpers);

@@ -212,10 +212,20 @@ bool AntiGroundingForMainWindow::ShowRouteSegment(const ce::GeoPoint& a, const c
     chartview::MapView* view = View();
     if (view == nullptr) return false;
     StopFollowingOwnShip();
-    // One update of the view: the leg's box and the fixed step are drawn once.
+    // The leg's box runs east from its west corner over the shorter of the two ways round, so a
+    // leg across the 180th meridian is framed as itself, not as the rest of the world.
+    const int32_t low = std::min(a.lon, b.lon), high = std::max(a.lon, b.lon);
+    const bool acrossDateLine = uint32_t(high) - uint32_t(low) > 0x80000000u;
+    const int32_t west = acrossDateLine ? high : low, east = acrossDateLine ? low : high;
+    // One update of the view: the leg's box and the fixed step are drawn once. The update is
+    // closed whatever happens inside it, or the chart would stop redrawing.
     view->BeginUpdate();
-    const win::HRESULT hr = view->ZoomToSegment(ce::geo::nrm2deg(std::min(a.lat, b.lat)), ce::geo::nrm2deg(std::min(a.lon, b.lon)),
-                                                ce::geo::nrm2deg(std::max(a.lat, b.lat)), ce::geo::nrm2deg(std::max(a.lon, b.lon)), fit);
+    struct CloseUpdate {
+        chartview::MapView& view;
+        ~CloseUpdate() { view.EndUpdate(); }
+    } closeUpdate{*view};
+    const win::HRESULT hr = view->ZoomToSegment(ce::geo::nrm2deg(std::min(a.lat, b.lat)), ce::geo::nrm2deg(west),
+                                                ce::geo::nrm2deg(std::max(a.lat, b.lat)), ce::geo::nrm2deg(east), fit);
     if (hr == win::S_OK) {
         // The first fixed step that shows at least what the view now shows.
         const double scale = view->GetScale();
@@ -225,7 +235,6 @@ bool AntiGroundingForMainWindow::ShowRouteSegment(const ce::GeoPoint& a, const c
         form_.ScaleIndex = form_.Scales.ScaleStep;
         if (form_.ScalesConnected()) form_.SetScaleStep(false);
     }
-    view->EndUpdate();
     return hr == win::S_OK;
 }
 

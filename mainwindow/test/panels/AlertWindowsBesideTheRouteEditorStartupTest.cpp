@@ -2,7 +2,8 @@
 // through the program's start-up: the alert list is never taller than the chart panel leaves
 // above the shown route editor and follows it when it opens and closes; the chart object
 // inspector's "Value descriptions" shows the anti-grounding window's result again; a turn finding
-// marks the waypoint of its turn zone; the route walk moves the route editor to the leg walked to.
+// marks the waypoint of its turn zone; the route walk moves the route editor to the leg walked to
+// and frames a leg across the 180th meridian as the leg itself.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TWpDlg.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -212,6 +214,37 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, TheRouteWalkMovesTheRouteEditorToTh
     EXPECT_EQ(form.WpDlg->Grid->Row(), 1) << "a hidden route editor is left as it is";
     form.AlarmDlg->route1Dangers.clear();
     core::ActiveRoute = savedActive;
+    core::PrimaryRoute = saved;
+}
+
+TEST_F(AlertWindowsBesideTheRouteEditorTest, TheRouteWalkFramesALegAcrossTheDateLineAsItself)
+{
+    StartShown(form, true);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    const core::R_typ saved = core::PrimaryRoute;
+    struct Case {
+        const char* legend;
+        double fromLon, toLon, centreLon;
+    };
+    const Case cases[] = {
+        {"a leg east over the 180th meridian", 179.9, -179.9, 180.0},
+        {"the same leg sailed west", -179.9, 179.9, 180.0},
+        {"a leg of the same length at the prime meridian", -0.1, 0.1, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.legend);
+        core::PrimaryRoute.count = 2;
+        core::PrimaryRoute.routeId = 1;
+        core::PrimaryRoute.waypoints[0] = core::WP_typ{ce::geo::deg2nrm(c.fromLon), ce::geo::deg2nrm(-17.0)};
+        core::PrimaryRoute.waypoints[1] = core::WP_typ{ce::geo::deg2nrm(c.toLon), ce::geo::deg2nrm(-17.0)};
+        form.AlarmDlg->mode = 1;
+        form.AlarmDlg->ButtonFirstLegMouseDown(Qt::LeftButton);
+        const ce::GeoPoint centre = form.MainView->center();
+        // Degrees east of the expected centre, the short way round.
+        const double off = ce::geo::nrm2deg(int32_t(uint32_t(centre.lon) - uint32_t(ce::geo::deg2nrm(c.centreLon))));
+        EXPECT_NEAR(off, 0.0, 0.05);
+        EXPECT_LT(form.MainView->GetScale(), 2000000.0) << "a 12 NM leg is framed close up";
+    }
     core::PrimaryRoute = saved;
 }
 

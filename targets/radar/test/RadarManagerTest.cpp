@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -143,6 +145,49 @@ TEST_F(Manager, BadSweepsAreDropped)
     Sweep(m, 8100);
     Sweep(m, 10);  // while stopping: dropped
     EXPECT_EQ(m.revolutions(), 1);
+}
+
+TEST_F(Manager, EchoesAreRenderedWhereverTheViewMeetsTheRadarCoverage)
+{
+    struct View : ViewForRadar {
+        void ShowRadarOverlay(bool) override {}
+        void RedrawChart() override {}
+        std::optional<EchoRgb> RadarColour(bool) const override { return std::nullopt; }
+        int32_t ColourScheme() const override { return 0; }
+    } view;
+    struct Case {
+        const char* legend;
+        double viewLon, radarLon, viewWest, viewEast;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"view and radar at the prime meridian", 0.0, 0.01, -0.5, 0.5, true},
+        {"view across the 180th meridian, radar east of it", 180.0, 179.99, 179.5, -179.5, true},
+        {"view across the 180th meridian, radar west of it", 180.0, -179.99, 179.5, -179.5, true},
+        {"view far from the radar", 90.0, 0.5, 89.5, 90.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.legend);
+        RadarManager3 m(sdk, owner, folder());
+        m.Start(&view, "");
+        m.OnRadarConnected();
+        for (int turn = 0; turn < 2; ++turn)
+            for (int a = 0; a < 8192; a += 64) Sweep(m, uint16_t(a));
+        Sweep(m, 0);  // a revolution completed just now
+        QImage scene(120, 100, QImage::Format_RGB32);
+        scene.fill(0x204060);
+        QPainter dc(&scene);
+        m.DrawToView(dc);  // the chart drawing passes the mark
+        dc.end();
+        m.SceneCommitted(scene);
+        RadarViewFrame frame = test::FlatFrame(scene.size(), test::Deg(c.viewLon, 0), 500000);
+        frame.viewRect = ce::GeoRect{ce::geo::deg2nrm(c.viewWest), ce::geo::deg2nrm(-0.5), ce::geo::deg2nrm(c.viewEast),
+                                     ce::geo::deg2nrm(0.5)};
+        frame.sceneKey = scene.cacheKey();
+        m.SetRadarOrigin(test::Deg(c.radarLon, 0));
+        m.SetViewFrame(frame);
+        EXPECT_EQ(m.RenderEchoes(nullptr), c.drawn);
+    }
 }
 
 }  // namespace
