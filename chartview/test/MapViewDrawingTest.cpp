@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/Legend.h"
