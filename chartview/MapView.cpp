@@ -58,11 +58,11 @@ MapView::MapView()
 
 MapView::~MapView() { UnInit(); }
 
-void MapView::trace(const char* where, const std::string& text) const
+void MapView::trace(const char* where, const std::string& text, int32_t value) const
 {
     const std::string line = std::string("<MapView::") + where + "> " + text;
     korvan::win::Trace(std::string("MapView::") + where, text);
-    log(kLogTrace, 0, const_cast<MapView*>(this), 0, line);
+    log(kLogTrace, value, const_cast<MapView*>(this), 0, line);
 }
 
 void MapView::traceArrow(const char* where, const std::string& text) const

@@ -315,7 +315,7 @@ public:
     // object. Window thread.
     void PaintScene(QPainter& dc, const QImage& scene) const;
     // Fills `rect` of `dc` (null: the whole of its device) with the background colour of the
-    // view's colour scheme, or that of scheme 0 while the view has no database.
+    // view's colour scheme, with charts or without (see BackgroundColour).
     void FillBackground(QPainter& dc, const QRect* rect) const;
     // The shown picture (a copy): that of the scene the conversions go by; null before the
     // window has taken the first scene.
@@ -582,8 +582,8 @@ public:
 
 private:
     friend class SceneWindowHook;
-    // "<MapView::where> text" to the trace and the owner's callback.
-    void trace(const char* where, const std::string& text) const;
+    // "<MapView::where> text" to the trace and the owner's callback (code 3 with `value`).
+    void trace(const char* where, const std::string& text, int32_t value = 0) const;
     // The same as "<MapView->where> text": the drawing's, the light search's and the object
     // search's own form.
     void traceArrow(const char* where, const std::string& text) const;

@@ -51,6 +51,9 @@ constexpr int32_t kRedrawAlways = 1;
 // the chart must still be drawn on a busy machine.
 constexpr int kDrawThreadNiceness = 10;
 constexpr int kStopWaitMs = 5000;        // how long a stop waits before it says so
+// The value the draw thread's traces of its loop (entering, a crash, leaving) carry to the owner;
+// those of its start and end carry 0.
+constexpr int32_t kTraceInLoop = 1;
 
 // The properties each drawing adds to the view's table.
 enum DrawProperty : int32_t {
@@ -279,7 +282,7 @@ void MapView::BK_Execute(std::stop_token stop)
     ce::Projection threadProjection;
     ce::Viewport threadViewport;
     NoDataBackground scene3;
-    trace("BK_Execute", "Entering main loop");
+    trace("BK_Execute", "Entering main loop", kTraceInLoop);
     uint64_t drawnGeneration = 0;  // the request whose scene was committed last
     std::optional<DrawnChart> last;  // the chart of that scene
     bool settleDue = false;          // that scene was shifted: draw it whole once the view rests
@@ -356,8 +359,8 @@ void MapView::BK_Execute(std::stop_token stop)
             std::lock_guard g(sceneLock);
             scene2 = std::move(scene);
         } catch (const std::exception& e) {
-            trace("BK_Execute", "CRASHED!!");
-            trace("BK_Execute", std::string("exception: ") + e.what());
+            trace("BK_Execute", "CRASHED!!", kTraceInLoop);
+            trace("BK_Execute", std::string("exception: ") + e.what(), kTraceInLoop);
             drawThreadCrashed = true;
             last.reset();
             continue;
@@ -375,7 +378,7 @@ void MapView::BK_Execute(std::stop_token stop)
         drawInProgress = false;
     }
     drawInProgress = false;
-    trace("BK_Execute", "Exited main loop");
+    trace("BK_Execute", "Exited main loop", kTraceInLoop);
     trace("BK_Execute", "Terminated");
 }
 

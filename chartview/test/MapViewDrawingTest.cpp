@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/Legend.h"
@@ -121,6 +124,26 @@ TEST(MapViewLifecycle, InitTwiceAndUnInitOfAFreshView)
     h.view.UnInit();
     EXPECT_FALSE(h.view.initialized());
     EXPECT_EQ(h.tracesSoFar().back(), "<MapView::UnInit> Completed");
+}
+
+// The draw thread tells its owner when it starts, enters and leaves its loop and ends, each
+// trace with the value the owner's callback takes for it.
+TEST(MapViewLifecycle, TheDrawThreadTracesItsLifeWithTheirValues)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 59), 35000);
+    ASSERT_TRUE(h.waitForScene());
+    ASSERT_EQ(h.view.SetOption(kOptionBackgroundDrawing, 0), korvan::win::S_OK);
+    std::vector<std::pair<int32_t, std::string>> thread;
+    for (const auto& [value, text] : h.tracesWithValues())
+        if (text.rfind("<MapView::BK_Execute>", 0) == 0) thread.emplace_back(value, text);
+    const std::vector<std::pair<int32_t, std::string>> expected{
+        {0, "<MapView::BK_Execute> BK_Execute started"},
+        {1, "<MapView::BK_Execute> Entering main loop"},
+        {1, "<MapView::BK_Execute> Exited main loop"},
+        {0, "<MapView::BK_Execute> Terminated"},
+    };
+    EXPECT_EQ(thread, expected);
 }
 
 TEST(MapViewLifecycle, UpdateLockCountsAndOnlyTheOutermostUnlockDraws)

@@ -79,10 +79,11 @@ ViewHarness::ViewHarness(QSize size)
     window.resize(size);
     window.setAttribute(Qt::WA_OpaquePaintEvent);
     window.show();
-    view.SetLogCallback([this](int32_t code, int32_t, MapView*, int32_t, const std::string& text) {
+    view.SetLogCallback([this](int32_t code, int32_t value, MapView*, int32_t, const std::string& text) {
         if (code != kLogTrace) return;
         std::lock_guard g(traceLock);
         traces.push_back(text);
+        traceValues.push_back(value);
     });
 }
 

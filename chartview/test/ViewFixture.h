@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartview/MapView.h"
@@ -85,14 +86,22 @@ public:
     MapView view;
     std::shared_ptr<ce::Draw> draw = std::make_shared<ce::Draw>();  // the view's draw object
     RecordingManager manager;
-    // The view's traces (the draw thread traces too).
+    // The view's traces (the draw thread traces too), and the value each came with.
     std::vector<std::string> tracesSoFar() const
     {
         std::lock_guard g(traceLock);
         return traces;
     }
+    std::vector<std::pair<int32_t, std::string>> tracesWithValues() const
+    {
+        std::lock_guard g(traceLock);
+        std::vector<std::pair<int32_t, std::string>> out;
+        for (size_t i = 0; i < traces.size(); ++i) out.emplace_back(traceValues[i], traces[i]);
+        return out;
+    }
     mutable std::mutex traceLock;
     std::vector<std::string> traces;
+    std::vector<int32_t> traceValues;
 };
 
 }  // namespace korvan::chartview::test
