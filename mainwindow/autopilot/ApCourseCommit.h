@@ -25,6 +25,8 @@ public:
     static constexpr int kQuietBelow = -4;   // the countdown rests below this
 
     // The operator turned the knob to `knob` (-60..60) with the autopilot at `heading` degrees.
+    // Every change sets the course, the first after a quiet spell too: a single notch would
+    // otherwise show the knob moved and send the course it had before.
     void KnobChanged(int knob, float heading);
     // Knob, slider or arrow held or let go: nothing is sent while one is held.
     void Hold(bool held) { SendAllowed = !held; }

@@ -259,9 +259,13 @@ void OwnShipUpdate::PlaceOwnShip()
 
 // The target store measures AIS targets from the position in use and radar targets from the
 // radar antennas, placed from it along the display course + the antenna's angle by the
-// rhumb line. Nothing changes while own ship is not known.
+// rhumb line; it turns relative radar vectors into true ones with the course and speed in
+// use. The origins do not change while own ship is not known.
 void OwnShipUpdate::PlaceTargetOrigins()
 {
+    sentences::TargetInputsState& inputs = sentences::TargetInputs;
+    inputs.courseInUseDeg = state_.courseDeg;
+    inputs.speedInUseKnots = state_.speedKnots;
     if (!state_.known) return;
     const ce::GeoPoint own = ce::geo::toGeoPoint(state_.longitudeDeg, state_.latitudeDeg);
     const auto antenna = [&](core::OffsetPair offset) {
@@ -271,7 +275,6 @@ void OwnShipUpdate::PlaceTargetOrigins()
                                           offset.distanceNm);
         return at;
     };
-    sentences::TargetInputsState& inputs = sentences::TargetInputs;
     inputs.OwnPosition = own;
     inputs.RadarAPosition = antenna(core::ShipReferenceOffsets.radarA);
     inputs.RadarBPosition = antenna(core::ShipReferenceOffsets.radarB);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
 
 #include <cstdlib>
@@ -69,11 +70,14 @@ protected:
     }
 
     // MoveTo, then the overlay repaint the move asked for, which runs on the next turn of the
-    // event loop.
+    // event loop. Turns are taken until nothing more is ready: one turn serves only the ready
+    // sources of the highest priority, so with a posted event ready beside it (more likely on a
+    // loaded machine) the repaint's zero timer would wait for the next turn.
     void HoverTo(QPoint at)
     {
         MoveTo(at);
-        QCoreApplication::processEvents();
+        constexpr int kIdleWithinMs = 1000;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kIdleWithinMs);
     }
 
     // The chart box as the operator sees it, for review (and into KORVAN_KEEP_PNG when set).

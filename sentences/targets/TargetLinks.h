@@ -22,6 +22,10 @@ struct TargetInputsState {
     ce::GeoPoint OwnPosition{};          // own-ship position in use
     ce::GeoPoint RadarAPosition{};       // radar antenna positions kept from OwnPosition
     ce::GeoPoint RadarBPosition{};
+    // Own ship's course and speed over ground in use: the main window's choice of the course and
+    // speed source (a sensor, dead reckoning, ...), never a sensor's not-available marks.
+    float courseInUseDeg = 0.0f;         // 0..360
+    float speedInUseKnots = 0.0f;
     bool radarSelectionSwapped = false;  // the radar selection flag
     double aisDisplayRangeNm = 9999.0;   // the AIS display range
     bool aisDisplayOn = true;            // AIS targets are displayed

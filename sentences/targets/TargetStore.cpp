@@ -14,7 +14,6 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
-#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/OwnShipRange.h"
 #include "sentences/targets/TargetConnector.h"
@@ -566,11 +565,10 @@ int32_t StoreTargetSentence(int32_t kind, TargetSentence& sentence, const AisRec
 }
 
 void TrueMotionFromRelative(TargetSentence& in, int32_t radar, bool useWaterSpeed, bool useHeading) {
-    const MainWindowForSentences* window = MainWindowFor("TrueMotionFromRelative");
-    const int sensor = window ? window->PositionSensorInUse() : 0;
-    const PositionSensor& pos = PositionSensors[static_cast<size_t>(sensor == 1 ? 1 : 0)];
-    double ownCourse = pos.courseOverGround;
-    double ownSpeed = pos.speedOverGround;
+    // The course and speed in use, as the main window chose them (dead reckoning, a second
+    // course source), not the position sensor's own values with its not-available marks.
+    double ownCourse = TargetInputs.courseInUseDeg;
+    double ownSpeed = TargetInputs.speedInUseKnots;
     const RadarOwnShip* osd = (radar == 0 || radar == 1) ? &RadarOwnShips[static_cast<size_t>(radar)] : nullptr;
     if (osd && osd->osdCountdown > 0) {
         if (osd->courseReference != 'N') ownCourse = osd->course;

@@ -1,7 +1,7 @@
 // Targets are measured from own ship: the own-ship update of the 100 ms pass gives the target
-// store the position in use, so an AIS target a few miles off is stored with its rhumb-line
-// distance and bearing from own ship (not from 0N 0E), and the window's pass publishes the
-// AIS display and its range.
+// store the position, course and speed in use, so an AIS target a few miles off is stored with
+// its rhumb-line distance and bearing from own ship (not from 0N 0E), and the window's pass
+// publishes the AIS display and its range.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,9 @@ TEST_F(TargetOriginsStartup, AnAisTargetIsMeasuredFromOwnShipByTheRhumbLine)
     }
     ASSERT_TRUE(form->MainLoopWork().ownShip.State().known) << "the own-ship update ran in the 100 ms passes";
     const ce::GeoPoint own = sentences::TargetInputs.OwnPosition;
+    // The course and speed in use, which turn relative radar vectors into true ones.
+    EXPECT_NEAR(sentences::TargetInputs.courseInUseDeg, 90.0, 1e-4);
+    EXPECT_NEAR(sentences::TargetInputs.speedInUseKnots, 10.0, 1e-4);
     EXPECT_NEAR(ce::geo::nrm2deg(own.lat), kOwnLat, 1e-5);
     EXPECT_NEAR(ce::geo::nrm2deg(own.lon), kOwnLon, 1e-5);
 

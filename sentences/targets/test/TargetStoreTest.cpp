@@ -235,9 +235,13 @@ TEST_F(TargetStoreTest, RelativeMotion) {
     EXPECT_EQ(+Slot(0).Dynamic.CogTenths, 4095);
     EXPECT_EQ(+Slot(0).Dynamic.SogTenths, 1023);
 
-    // Own ship 10 kn north, target relative 10 kn east: true about 14.1 kn to the north-east.
-    PositionSensors[0].courseOverGround = 0.0f;
-    PositionSensors[0].speedOverGround = 10.0f;
+    // Own ship 10 kn north (its course and speed in use), target relative 10 kn east: true about
+    // 14.1 kn to the north-east. The position sensor's own marks of a course it does not have
+    // (360.0 and 102.3 kn) are not the course in use.
+    PositionSensors[0].courseOverGround = 360.0f;
+    PositionSensors[0].speedOverGround = 102.3f;
+    TargetInputs.courseInUseDeg = 0.0f;
+    TargetInputs.speedInUseKnots = 10.0f;
     CurrentTargetSentence.course = 90.0f;
     CurrentTargetSentence.speed = 10.0f;
     TrueMotionFromRelative(CurrentTargetSentence, -1, false, false);
