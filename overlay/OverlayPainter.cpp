@@ -191,6 +191,7 @@ bool OverlayPainter::PaintOverlay(bool tick)
                 track_.Record(on, chartCanvas_, own);
             } else {
                 core::OverlayDirtyRectValid = false;
+                if (tick) track_.SkipRecording();
             }
             PaintLayers(on, own, tick);
         } catch (...) {

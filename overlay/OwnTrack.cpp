@@ -67,6 +67,12 @@ void OwnTrack::Record(OverlayCanvas& on, QPainter& chartImage, const OwnShipForO
     lastMinute = int16_t(minute);
 }
 
+void OwnTrack::SkipRecording()
+{
+    window_.ClearForcedTrackPoint();
+    core::SettingsBlock.last_track_minute = int16_t(window_.ClockMinute());
+}
+
 void OwnTrack::RecordStoredTrack(OverlayCanvas& on, QPainter& chartImage, const OwnShipForOverlay& own, bool minuteChanged,
                                  bool forced, const TrackChoices& choices)
 {

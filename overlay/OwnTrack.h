@@ -28,6 +28,9 @@ public:
 
     // The recording of a tick pass.
     void Record(OverlayCanvas& on, QPainter& chartImage, const OwnShipForOverlay& own);
+    // A tick pass that records nothing (replay, or the hold-off after start-up or a replay
+    // switch) still ends the minute and the operator's mark request, so neither fires late.
+    void SkipRecording();
     // The live segments (every pass, overlay layer 30).
     void PaintLiveSegments(OverlayCanvas& on, QPainter& chartImage, const OwnShipForOverlay& own, bool tick);
     // After a chart repaint the last drawn points move to where their positions now lie, so the

@@ -115,6 +115,27 @@ TEST_F(OverlayPass, DrawsNothingBeforeSettingsOrWithoutChartScale)
     EXPECT_TRUE(painter->OverlayImage().isNull());
 }
 
+TEST_F(OverlayPass, TickPassesDuringReplayOrTheHoldOffEndTheMinuteAndTheMarkRequestWithoutAPoint)
+{
+    for (const bool replay : {true, false}) {
+        SCOPED_TRACE(replay ? "replay" : "hold-off");
+        window->replay = replay;
+        window->recordingDelaySeconds = replay ? 0 : 5;
+        window->forcedPoint = true;
+        window->minute = replay ? 7 : 8;
+        core::SettingsBlock.last_track_minute = 3;
+        painter->PaintOverlay(true);
+        EXPECT_EQ(window->storedPoints, 0);
+        EXPECT_FALSE(window->forcedPoint);  // an F9 mark pressed meanwhile does not mark a later point
+        EXPECT_EQ(core::SettingsBlock.last_track_minute, window->minute);
+    }
+    // Once recording resumes within that minute, no point is taken for it.
+    window->replay = false;
+    window->recordingDelaySeconds = 0;
+    painter->PaintOverlay(true);
+    EXPECT_EQ(window->storedPoints, 0);
+}
+
 TEST_F(OverlayPass, RunsTheOtherPaintersInTheFixedOrderAndSkipsOwnDataLayersUntilReady)
 {
     painter->RepaintChart();

@@ -26,7 +26,7 @@ public:
     int ChartDragKind() const override { return dragKind; }
     bool WholeOverlayEachTick() const override { return wholeEachTick; }
     bool ReplayOn() const override { return replay; }
-    int RecordingDelaySeconds() const override { return 0; }
+    int RecordingDelaySeconds() const override { return recordingDelaySeconds; }
     bool OwnShipDataReady() const override { return ownDataReady; }
     OwnShipForOverlay OwnShip() const override { return own; }
     QSize ChartBoxSize() const override { return size; }
@@ -67,6 +67,7 @@ public:
     bool forcedPoint = false;
     int storedPoints = 0;
     int minute = 0;
+    int recordingDelaySeconds = 0;
     core::R_typ route;
     int32_t pointsPlaced = 0;
     std::vector<QPoint> pointerMoves;
