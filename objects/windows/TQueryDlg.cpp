@@ -335,6 +335,13 @@ bool TQueryDlg::PasswordRule() const
     return route && !route->routePassword.empty() && route->routePassword != main_.EnteredRoutePassword();
 }
 
+bool TQueryDlg::RouteLockText() const
+{
+    if (!IsRoute()) return false;
+    const core::R_typ* route = main_.PickedRoute(pick_.header.id);
+    return route && !route->alternatives.empty();
+}
+
 core::WP_typ* TQueryDlg::Slot()
 {
     core::R_typ* route = main_.PickedRoute(pick_.header.id);
@@ -396,7 +403,7 @@ void TQueryDlg::ShowRoutePanel(bool sender)
         WpBtn->setText("WP info");
         btnPWSet->setEnabled(false);
         for (QLineEdit* e : {edFR, edTO, edOW, edTG}) e->setEnabled(!locked);
-        edPW->setEnabled(true);
+        edPW->setEnabled(!RouteLockText());  // a route the library links keeps its password
         if (sender && !locked) edFR->setFocus();
         sbtRecentTags->setEnabled(!routefiles::TheTextTagManager().RecentTags.empty() && !locked);
         sbtRecentTags->setChecked(recentTags_ && recentTags_->isVisible());
