@@ -750,27 +750,29 @@ void TQueryDlg::sbtRecentTagsClick()
     }
     recentTags_->show();
     recentTags_->move(mapToGlobal(QPoint(Panel6->x(), 0)).x(), y() - recentTags_->frameGeometry().height());
-    recentTags_->CheckTags(Stored(edTG->text()));
+    recentTags_->CheckTags(edTG->text().toStdString());
 }
 
+// The recent tags are UTF-8, as the object list and the recent-tag window keep them: the tag
+// field's text is taken as it is shown (the store's code page is the store write's business).
 void TQueryDlg::AddTag(const std::string& tag)
 {
-    routefiles::TextTags tags(Stored(edTG->text()));
+    routefiles::TextTags tags(edTG->text().toStdString());
     tags.AddTag(tag);
-    edTG->setText(Shown(tags.Text));
+    edTG->setText(QString::fromStdString(tags.Text));
 }
 
 void TQueryDlg::RemoveTag(const std::string& tag)
 {
-    routefiles::TextTags tags(Stored(edTG->text()));
+    routefiles::TextTags tags(edTG->text().toStdString());
     tags.RemoveTag(tag);
-    edTG->setText(Shown(tags.Text));
+    edTG->setText(QString::fromStdString(tags.Text));
 }
 
 void TQueryDlg::RememberTags()
 {
     if (edTG->text().isEmpty() || !pnRouteInfo->isVisible()) return;
-    routefiles::TheTextTagManager().AddRecentTags(Stored(edTG->text()));
+    routefiles::TheTextTagManager().AddRecentTags(edTG->text().toStdString());
 }
 
 void TQueryDlg::StoreObjectData()
