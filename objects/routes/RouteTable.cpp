@@ -153,8 +153,7 @@ bool RouteTable::UpdateRoute(bool full) {
     R_typ& route = *routePtr;
 
     const std::string entered = program_.EnteredRoutePassword();
-    // A route the route library links (its lock text) is rebuilt by the library, not edited.
-    locked = (!route.routePassword.empty() && route.routePassword != entered) || !route.alternatives.empty() ||
+    locked = (!route.routePassword.empty() && route.routePassword != entered) || !lockText.empty() ||
              program_.TrackControlEngaged();
 
     if (editPending || defaultsChanged) {

@@ -149,6 +149,7 @@ public:
     bool editWaypoints = false;    // " Edit wayp." is checked
     bool routeModified = false;    // a lane or turn radius was edited
     bool storeRouteOnHide = false; // rewrite the route header's time when the window hides
+    std::string lockText;          // the route's lock text (a loaded route carries none)
     WaypointMarks marks;
     float totalDist = 0;           // NM
     float totalTime = 0;           // hours

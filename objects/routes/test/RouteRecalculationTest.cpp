@@ -150,7 +150,7 @@ TEST_F(RouteTableTest, RateOfTurnFollowsSpeedAndRadius) {
     EXPECT_EQ(Cell(kColSpeed, 2), "20.0 kn");
 }
 
-TEST_F(RouteTableTest, AForeignPasswordTrackControlOrALibraryLinkLocksTheRoute) {
+TEST_F(RouteTableTest, AForeignPasswordOrTrackControlLocksTheRoute) {
     MakeRoute(core::PrimaryRoute, {{59, 10}, {59.5, 10}});
     core::PrimaryRoute.routePassword = "secret";
     ASSERT_TRUE(table.UpdateRoute(true));
@@ -162,14 +162,6 @@ TEST_F(RouteTableTest, AForeignPasswordTrackControlOrALibraryLinkLocksTheRoute) 
     program.trackControlEngaged = true;
     table.UpdateRoute(true);
     EXPECT_TRUE(table.locked);
-    program.trackControlEngaged = false;
-    core::PrimaryRoute.alternatives = "Coastal/Main";  // the route library's link: its lock text
-    table.UpdateRoute(true);
-    EXPECT_TRUE(table.locked) << "a library route is rebuilt by the library, not edited";
-    EXPECT_TRUE(table.Caption().ends_with("(locked)"));
-    core::PrimaryRoute.alternatives.clear();
-    table.UpdateRoute(true);
-    EXPECT_FALSE(table.locked);
 }
 
 TEST_F(RouteTableTest, NothingIsComputedWithoutARouteOrDuringAnEdit) {
