@@ -244,6 +244,12 @@ TEST_F(ObjectInformationStartupTest, ALibraryRouteOpensWithItsTextsButKeepsItsPa
         EXPECT_TRUE(dlg->edFR->isEnabled()) << library;
         EXPECT_TRUE(dlg->edTG->isEnabled()) << library;
         EXPECT_EQ(dlg->edPW->isEnabled(), !library) << "a library route keeps its password";
+        if (library) {
+            Grab(*dlg, "object-information-library-route-day.png");
+            test::SetWindowScheme(core::kSchemeNight);
+            Grab(*dlg, "object-information-library-route-night.png");
+            test::SetWindowScheme(core::kSchemeDay);
+        }
         dlg->hide();
     }
     route = before;
