@@ -335,6 +335,13 @@ bool TQueryDlg::PasswordRule() const
     return route && !route->routePassword.empty() && route->routePassword != main_.EnteredRoutePassword();
 }
 
+bool TQueryDlg::RouteLockText() const
+{
+    if (!IsRoute()) return false;
+    const core::R_typ* route = main_.PickedRoute(pick_.header.id);
+    return route && !route->alternatives.empty();
+}
+
 core::WP_typ* TQueryDlg::Slot()
 {
     core::R_typ* route = main_.PickedRoute(pick_.header.id);
@@ -396,7 +403,7 @@ void TQueryDlg::ShowRoutePanel(bool sender)
         WpBtn->setText("WP info");
         btnPWSet->setEnabled(false);
         for (QLineEdit* e : {edFR, edTO, edOW, edTG}) e->setEnabled(!locked);
-        edPW->setEnabled(true);
+        edPW->setEnabled(!RouteLockText());  // a route the library links keeps its password
         if (sender && !locked) edFR->setFocus();
         sbtRecentTags->setEnabled(!routefiles::TheTextTagManager().RecentTags.empty() && !locked);
         sbtRecentTags->setChecked(recentTags_ && recentTags_->isVisible());
@@ -743,27 +750,29 @@ void TQueryDlg::sbtRecentTagsClick()
     }
     recentTags_->show();
     recentTags_->move(mapToGlobal(QPoint(Panel6->x(), 0)).x(), y() - recentTags_->frameGeometry().height());
-    recentTags_->CheckTags(Stored(edTG->text()));
+    recentTags_->CheckTags(edTG->text().toStdString());
 }
 
+// The recent tags are UTF-8, as the object list and the recent-tag window keep them: the tag
+// field's text is taken as it is shown (the store's code page is the store write's business).
 void TQueryDlg::AddTag(const std::string& tag)
 {
-    routefiles::TextTags tags(Stored(edTG->text()));
+    routefiles::TextTags tags(edTG->text().toStdString());
     tags.AddTag(tag);
-    edTG->setText(Shown(tags.Text));
+    edTG->setText(QString::fromStdString(tags.Text));
 }
 
 void TQueryDlg::RemoveTag(const std::string& tag)
 {
-    routefiles::TextTags tags(Stored(edTG->text()));
+    routefiles::TextTags tags(edTG->text().toStdString());
     tags.RemoveTag(tag);
-    edTG->setText(Shown(tags.Text));
+    edTG->setText(QString::fromStdString(tags.Text));
 }
 
 void TQueryDlg::RememberTags()
 {
     if (edTG->text().isEmpty() || !pnRouteInfo->isVisible()) return;
-    routefiles::TheTextTagManager().AddRecentTags(Stored(edTG->text()));
+    routefiles::TheTextTagManager().AddRecentTags(edTG->text().toStdString());
 }
 
 void TQueryDlg::StoreObjectData()

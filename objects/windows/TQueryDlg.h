@@ -144,6 +144,8 @@ private:
     void BindEvents();
     bool PasswordRule() const;
     bool IsRoute() const { return pick_.header.kind == kKindRoute && ownTrackIndex < 0; }
+    // The picked route carries a lock text (the route library's link to it).
+    bool RouteLockText() const;
     core::WP_typ* Slot();
     ObjectDescriptionInput DescriptionInput();
     void FillOwnTrackPoint();

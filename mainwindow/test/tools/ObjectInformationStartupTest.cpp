@@ -217,5 +217,43 @@ TEST_F(ObjectInformationStartupTest, DrawingOrPickingANewRouteForgetsTheTypedRou
     }
 }
 
+
+// A route the route library links (its lock text) opens with its texts open to editing but its
+// password field closed.
+TEST_F(ObjectInformationStartupTest, ALibraryRouteOpensWithItsTextsButKeepsItsPassword)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    auto* dlg = form->findChild<objects::TQueryDlg*>("QueryDlg");
+    ASSERT_NE(dlg, nullptr);
+    core::R_typ& route = *core::ActiveRoute;
+    const core::R_typ before = route;
+    route.routeId = 4242;
+    route.count = 2;
+    route.state = chartmanager::clicks::kRouteSelected;
+    objects::ObjectPick pick;
+    pick.header.kind = objects::kKindRoute;
+    pick.header.id = 4242;
+    pick.infoNumber = 1;
+    pick.storedPoint = true;
+
+    for (const bool library : {true, false}) {
+        route.alternatives = library ? "Coastal/Main" : "";
+        dlg->ShowObject(pick);
+        ASSERT_TRUE(dlg->RoutePanelShown());
+        EXPECT_FALSE(dlg->Locked()) << library;
+        EXPECT_TRUE(dlg->edFR->isEnabled()) << library;
+        EXPECT_TRUE(dlg->edTG->isEnabled()) << library;
+        EXPECT_EQ(dlg->edPW->isEnabled(), !library) << "a library route keeps its password";
+        if (library) {
+            Grab(*dlg, "object-information-library-route-day.png");
+            test::SetWindowScheme(core::kSchemeNight);
+            Grab(*dlg, "object-information-library-route-night.png");
+            test::SetWindowScheme(core::kSchemeDay);
+        }
+        dlg->hide();
+    }
+    route = before;
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow

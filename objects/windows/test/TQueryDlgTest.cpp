@@ -23,6 +23,7 @@
 #include "objects/windows/TQueryDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "routefiles/tags/TextTagManager.h"
 
 namespace korvan::objects {
 namespace {
@@ -147,6 +148,31 @@ TEST_F(TQueryDlgTest, RouteTextsAreShownAndStoredOnHide)
         dlg->ShowObject(Route(701, "{FR}Bergen\r\n{TO}Stavanger\r\n{TG}coastal pilot\r\nPilot boards at Feistein."));
         dlg->grab().save(QString(keep) + "/QueryDlgRoute.png");
     }
+}
+
+// The recent tags are the program's one list in UTF-8 (the object list and the recent-tag
+// window read them so): a Norwegian route tag goes in and comes back as the letters it is.
+TEST_F(TQueryDlgTest, NorwegianRouteTagsReachTheRecentTagsAndComeBackWhole)
+{
+    routefiles::TextTagManager& recent = routefiles::TheTextTagManager();
+    const std::vector<std::string> before = recent.RecentTags;
+    recent.RecentTags.clear();
+    dlg->ShowObject(Route(705, "{TG}Bod\xF8\r\nhello"));  // the store holds the single-byte code page
+    ASSERT_TRUE(dlg->RoutePanelShown());
+    EXPECT_EQ(dlg->edTG->text(), QString::fromUtf8("Bod\u00F8"));
+    dlg->AddTag("\u00C5lesund");
+    EXPECT_EQ(dlg->edTG->text(), QString::fromUtf8("Bod\u00F8, \u00C5lesund"));
+    dlg->RemoveTag("Bod\u00F8");
+    EXPECT_EQ(dlg->edTG->text(), QString::fromUtf8("\u00C5lesund"));
+    dlg->AddTag("Bod\u00F8");
+    dlg->OKBtn->click();
+    ASSERT_EQ(recent.RecentTags.size(), 2u);
+    EXPECT_EQ(recent.RecentTags[0], "\u00C5lesund");
+    EXPECT_EQ(recent.RecentTags[1], "Bod\u00F8");
+    std::string stored;
+    ASSERT_TRUE(db->ReadText(705, 1, stored));
+    EXPECT_EQ(stored, "{TG}\xC5lesund, Bod\xF8\r\nhello");
+    recent.RecentTags = before;
 }
 
 // The route monitoring panel shows a waypoint's remarks: it is told when they are stored, and
