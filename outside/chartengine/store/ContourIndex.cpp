@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <span>
 
 #include "outside/chartengine/store/DataSet.h"
@@ -81,25 +82,55 @@ void ContourIndex::finish(korvan::threads::PartPool* pool)
     // edges from one vertex are then matched by their other one.
     besides_.assign(points_.size(), std::numeric_limits<double>::infinity());
     const size_t shares = pool ? pool->threads() : 1;
-    const auto findShare = [&](size_t share) {
-        // The share's buckets laid out one after the other: counted, then filled.
-        const size_t lo = kBuckets * share / shares, count = kBuckets * (share + 1) / shares - lo;
-        std::vector<uint32_t> starts(count + 1);
-        const auto forEachEdge = [&](auto take) {
-            for (const Ring& ring : rings_)
-                for (uint32_t i = ring.first + 1; i < ring.first + ring.count; ++i) {
-                    const Segment segment = segmentOf(points_[i - 1], points_[i]);
-                    if (const size_t bucket = bucketOf(segment.a) - lo; bucket < count) take(bucket, segment, ring, i);
-                }
-        };
-        forEachEdge([&](size_t bucket, const Segment&, const Ring&, uint32_t) { ++starts[bucket + 1]; });
-        for (size_t i = 1; i <= count; ++i) starts[i] += starts[i - 1];
-        std::vector<Edge> all(starts.back());
-        std::vector<uint32_t> at(starts.begin(), starts.end() - 1);
-        forEachEdge([&](size_t bucket, const Segment& segment, const Ring& ring, uint32_t i) {
-            all[at[bucket]++] = {segment, ring.safeFrom, ring.safeFrom != kNeverSafe ? i : kNoSlot};
+    const auto eachShare = [&](const std::function<void(size_t)>& part) {
+        if (pool) pool->run(shares, part);
+        else part(0);
+    };
+    // The edges laid out bucket after bucket: each share of the rings (about as many points in
+    // each) counts its edges by bucket, then puts them in their places (its run of each bucket
+    // after the runs of the shares before it), so that every edge is taken twice, whatever the
+    // threads.
+    std::vector<size_t> ringsFrom(shares + 1, rings_.size());  // the first ring of each share (the rings in order of their points)
+    for (size_t share = 0; share < shares; ++share) {
+        const size_t point = points_.size() * share / shares;
+        ringsFrom[share] = size_t(std::lower_bound(rings_.begin(), rings_.end(), point,
+                                                   [](const Ring& r, size_t p) { return r.first < p; }) -
+                                  rings_.begin());
+    }
+    const auto forEachEdge = [&](size_t share, auto take) {
+        for (size_t r = ringsFrom[share]; r < ringsFrom[share + 1]; ++r) {
+            const Ring& ring = rings_[r];
+            for (uint32_t i = ring.first + 1; i < ring.first + ring.count; ++i) {
+                const Segment segment = segmentOf(points_[i - 1], points_[i]);
+                take(bucketOf(segment.a), segment, ring, i);
+            }
+        }
+    };
+    std::vector<uint32_t> at(shares * kBuckets);  // a share's count of a bucket, then its next place
+    eachShare([&](size_t share) {
+        uint32_t* counts = at.data() + share * kBuckets;
+        forEachEdge(share, [&](size_t bucket, const Segment&, const Ring&, uint32_t) { ++counts[bucket]; });
+    });
+    std::vector<uint32_t> starts(kBuckets + 1);
+    uint32_t placed = 0;
+    for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
+        starts[bucket] = placed;
+        for (size_t share = 0; share < shares; ++share) {
+            const uint32_t count = at[share * kBuckets + bucket];
+            at[share * kBuckets + bucket] = placed;
+            placed += count;
+        }
+    }
+    starts[kBuckets] = placed;
+    std::vector<Edge> all(placed);
+    eachShare([&](size_t share) {
+        uint32_t* next = at.data() + share * kBuckets;
+        forEachEdge(share, [&](size_t bucket, const Segment& segment, const Ring& ring, uint32_t i) {
+            all[next[bucket]++] = {segment, ring.safeFrom, ring.safeFrom != kNeverSafe ? i : kNoSlot};
         });
-        for (size_t bucket = 0; bucket < count; ++bucket) {
+    });
+    const auto findShare = [&](size_t share) {
+        for (size_t bucket = kBuckets * share / shares; bucket < kBuckets * (share + 1) / shares; ++bucket) {
             const std::span<Edge> edges(all.data() + starts[bucket], starts[bucket + 1] - starts[bucket]);
             std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) { return x.segment.a < y.segment.a; });
             for (size_t i = 0; i < edges.size();) {
@@ -117,11 +148,7 @@ void ContourIndex::finish(korvan::threads::PartPool* pool)
             }
         }
     };
-    if (pool) {
-        pool->run(shares, findShare);
-    } else {
-        findShare(0);
-    }
+    eachShare(findShare);
     // Only the runs of edges beside something shallower than their area stay: no contour at which
     // the area is safe runs along the others.
     std::vector<Ring> runs;

@@ -77,10 +77,11 @@ constexpr const char* kContourIndexTable =
     "CREATE TABLE IF NOT EXISTS contour_index(dataset BLOB PRIMARY KEY, content BLOB NOT NULL)";
 
 // The lines and areas of objects thinned for smaller display scales (store/DetailLevels.h): one
-// row an object and level where the level differs from the one before, and a row of level 0
-// without geometry once an object's levels are made. Stores made before it get the table when
-// their levels are first made; the triggers keep the levels with their objects for any program
-// that writes the store, so that no level outlives or differs from the object it was made of.
+// row an object and level where the level differs from the one before; an object's levels are
+// made once it has a row (a row of level 0 without geometry where no level differs). Stores made
+// before it get the table when their levels are first made; the triggers keep the levels with
+// their objects for any program that writes the store, so that no level outlives or differs from
+// the object it was made of.
 constexpr const char* kDetailLevelTable = R"(
 CREATE TABLE IF NOT EXISTS object_level(row INTEGER NOT NULL, level INTEGER NOT NULL, metrics BLOB,
   PRIMARY KEY(row, level)) WITHOUT ROWID;
@@ -497,16 +498,24 @@ bool namedRow(std::span<const uint8_t> attributes)
     }
 }
 
-// Writes the detail levels of the object at `row` with its mark, through `put` (an insert of
-// level, row, metrics): those it is thinned for, up to the first that leaves it out, which holds
-// no geometry (an empty blob: the level and all coarser ones draw nothing of it); then the mark.
+// Writes the detail levels of the object at `row` through `put` (an insert of level, row,
+// metrics): those it is thinned for, up to the first that leaves it out, which holds no geometry
+// (an empty blob: the level and all coarser ones draw nothing of it); the mark only where no
+// level is written (any row of an object says that its levels are made).
 void writeDetailLevels(Statement& put, int64_t row, const store::LevelledObject& object, std::span<const uint8_t> metrics)
 {
     const uint32_t leftOut = store::firstLevelLeavingOut(object);
+    bool written = false;
+    const auto write = [&](uint32_t level, std::span<const uint8_t> geometry) {
+        // Bound without a copy: the geometry outlives the run.
+        put.Bind(1, int64_t(level)).Bind(2, row).BindStaticBlob(3, geometry).Run();
+        written = true;
+    };
     for (const store::ThinnedLevel& level : store::thinnedLevels(object.primitive, metrics))
-        if (leftOut == 0 || level.level < leftOut) put.BindAll(int64_t(level.level), row, std::span<const uint8_t>(level.metrics)).Run();
-    if (leftOut != 0) put.Bind(1, int64_t(leftOut)).Bind(2, row).BindStaticBlob(3, std::string_view("", 0)).Run();
-    put.Bind(1, int64_t(store::kLevelsMadeMark)).Bind(2, row).BindNull(3).Run();
+        if (leftOut == 0 || level.level < leftOut) write(level.level, level.metrics);
+    static constexpr uint8_t kNoGeometry[1] = {};
+    if (leftOut != 0) write(leftOut, std::span<const uint8_t>(kNoGeometry, 0));  // empty, not NULL
+    if (!written) put.Bind(1, int64_t(store::kLevelsMadeMark)).Bind(2, row).BindNull(3).Run();
 }
 
 constexpr const char* kPutLevel = "INSERT OR REPLACE INTO object_level(level, row, metrics) VALUES(?, ?, ?)";
@@ -1244,7 +1253,7 @@ HRESULT Database::makeDetailLevels(size_t mostObjects)
         const bool table = holdsTable(db, "object_level");
         const std::string left =
             std::string("SELECT row, prim, metrics, class, west, south, east, north, attrs FROM object WHERE row > ?1 AND prim IN (2, 3)") +
-            (table ? " AND NOT EXISTS (SELECT 1 FROM object_level l WHERE l.level = 0 AND l.row = object.row)" : "") +
+            (table ? " AND NOT EXISTS (SELECT 1 FROM object_level l WHERE l.row = object.row)" : "") +
             " ORDER BY row LIMIT ?2";
         const auto markComplete = [&] {
             Statement put(db, std::string("INSERT OR REPLACE INTO meta(key, value) VALUES('") + kLevelsKey + "', 'made')");

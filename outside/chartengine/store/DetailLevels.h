@@ -39,8 +39,9 @@ struct DetailLevel {
 inline constexpr std::array<DetailLevel, 3> kDetailLevels{{
     {1, 160000}, {2, 640000}, {3, 2560000},
 }};
-// The mark, stored as a level of its own with no geometry, that an object's levels were made (an
-// object with the mark but without a level keeps its full geometry at that level).
+// The mark, stored as a level of its own with no geometry, that an object's levels were made
+// where none of them differs from its full geometry (an object with a row of any level has its
+// levels made; one with the mark alone keeps its full geometry at every level).
 inline constexpr uint32_t kLevelsMadeMark = 0;
 inline constexpr int32_t kLevelPixelsPerMetre = 3953;
 

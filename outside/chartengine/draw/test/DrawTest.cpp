@@ -31,6 +31,7 @@
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
 #include "outside/sqlite/Connection.h"
+#include "platform/threads/PartPool.h"
 #include "tests/TestSupport.h"
 #include "tools/s57gen/MovedCells.h"
 
@@ -878,6 +879,15 @@ TEST(SafetyContourLines, OneIndexServesEveryContour)
     EXPECT_EQ(index.linesAt(7.0), (ContourLines{{pt(2, 1), pt(2, 0)}}));  // 10 m beside 5 m
     EXPECT_EQ(index.linesAt(3.0), (ContourLines{{pt(2, 1), pt(1, 1), pt(1, 0)}}));  // 5 m beside land and 0 m
     EXPECT_TRUE(index.linesAt(12.0).empty());  // no safe water
+    // Finished on threads, with fewer rings than threads too, it gives the same lines.
+    for (const size_t helpers : {1u, 2u, 7u}) {
+        korvan::threads::PartPool pool(helpers, 0);
+        ContourIndex shared;
+        for (const auto& [faces, depth] : areas) shared.add(faces, depth);
+        shared.finish(&pool);
+        for (const double contour : {0.0, 3.0, 5.0, 7.0, 10.0, 12.0})
+            EXPECT_EQ(shared.linesAt(contour), index.linesAt(contour)) << helpers << " helpers, contour " << contour;
+    }
 }
 
 // The contours of a store's data sets are built ahead when it is opened for drawing, and again

@@ -445,6 +445,28 @@ TEST_F(DetailLevelsStore, AStoreWithItsLevelsIsNotWrittenAtItsOpening)
     EXPECT_EQ(before, after);
 }
 
+// Objects written with their levels (lines that have them, a short line and small plain objects
+// that have none, or only a level leaving them out) are made: a store whose mark of completeness
+// is lost (as when an older program wrote it meanwhile) is not read through and written again.
+TEST_F(DetailLevelsStore, ObjectsWrittenWithTheirLevelsAreNotMadeAgain)
+{
+    const SmallObjects small = smallObjects(set);
+    {
+        auto db = Database::open(folder, false);
+        ASSERT_EQ(db->addObjects(std::vector<ObjectRecord>{line(5000, {pt(0.1, 50.1), pt(0.2, 50.3)}), small.piece,
+                                                           small.obstruction, small.islet}),
+                  S_OK);
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        other.Exec("DELETE FROM meta WHERE key = 'levels'");
+    }
+    auto db = Database::open(folder, false);
+    const size_t levelled = drawnPoints(*db, here, set.id, 200000);
+    EXPECT_EQ(db->makeDetailLevels(100), S_FALSE);
+    EXPECT_EQ(drawnPoints(*db, here, set.id, 200000), levelled);
+    EXPECT_LT(levelled * 2, kLines * 2000) << "the lines are drawn from their levels";
+    EXPECT_EQ(drawnIds(*db, here, set.id, 1500000).count(small.piece.id), 0u) << "the piece is still left out";
+}
+
 // The ids of the objects a walk by place hands at the display scale (the full geometry, read
 // from the store's rows at every scale).
 std::set<GeoId> placedIds(Database& db, const geo::GeoCover& cover, uint32_t displayScale)
