@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -1152,14 +1153,14 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     std::vector<int64_t> rows;
     ContentRevision version;
     store::KeptLevelRecords::Kept kept;
-    bool gather = false;  // for drawing: what the runs read is kept
+    bool gather = false;     // for drawing: what the runs read is kept
+    bool coversAll = false;  // the kept objects hold every row: the runs take them, reading nothing
     bool oneView = false;
     const HRESULT found = guarded("Database::objectsIn", [&] {
         store::ReadConnections::Lease reader = readers_->lease();
         version = revisionNow();
         reader.holdView();
         rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
-        bool coversAll = false;
         if (!rows.empty() && drawing) kept = keptAtLevel(rows, dataSet, level, displayScale, version, coversAll);
         gather = drawing && !coversAll;
         oneView = revisionNow() == version;
@@ -1175,7 +1176,8 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // still differs, each thread takes the next run to be read when it is done with one. A thread
     // whose view is not the rows' one (a write came in between) reads none and leaves the runs to
     // the others; when no thread held that view, nothing was handed and the store is read once
-    // more, as one walk.
+    // more, as one walk. Runs of kept objects alone need no view: they are the store's contents
+    // as the rows' view held them.
     const store::RowWork::Runs cut = rowWork_.cut(rows, runs);
     std::vector<uint32_t> geometryBytes(rows.size(), store::RowWork::kNotRead);
     std::vector<std::vector<store::KeptObject>> gathered(gather ? runs : 0);
@@ -1185,23 +1187,28 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         std::vector<char> any(runs, 0);
         pool.run(threads, [&](size_t) {
             if (next.load() >= runs) return;  // the runs were read meanwhile: no view is needed
-            store::ReadConnections::Lease reader = readers_->lease();
-            reader.holdView();
-            if (revisionNow() != version) return;
+            std::optional<store::ReadConnections::Lease> reader;
+            if (!coversAll) {
+                reader.emplace(readers_->lease());
+                reader->holdView();
+                if (revisionNow() != version) return;
+            }
             viewHeld = true;
             try {
                 for (size_t taken = next++; taken < runs; taken = next++) {
                     const size_t run = cut.order[taken];
                     const size_t first = cut.edges[run], count = cut.edges[run + 1] - first;
-                    any[run] = readRows(
-                        reader.reads(), std::span(rows).subspan(first, count), displayScale, level, dataSet, kept.get(),
-                        [&](std::shared_ptr<ChartObject> object) {
-                            if (visit(run, std::move(object))) return true;
-                            ended = true;
-                            next = runs;  // no run is begun after the end
-                            return false;
-                        },
-                        ended, std::span(geometryBytes).subspan(first, count), gather ? &gathered[run] : nullptr);
+                    const std::span<const int64_t> some = std::span(rows).subspan(first, count);
+                    const std::span<uint32_t> bytes = std::span(geometryBytes).subspan(first, count);
+                    const auto handed = [&](std::shared_ptr<ChartObject> object) {
+                        if (visit(run, std::move(object))) return true;
+                        ended = true;
+                        next = runs;  // no run is begun after the end
+                        return false;
+                    };
+                    any[run] = reader ? readRows(reader->reads(), some, displayScale, level, dataSet, kept.get(), handed, ended,
+                                                 bytes, gather ? &gathered[run] : nullptr)
+                                      : readKeptRows(*kept, some, displayScale, handed, ended, bytes, nullptr);
                     finished(run);
                 }
             } catch (...) {

@@ -220,7 +220,8 @@ public:
     // one for each kRowsPerReadThread rows but no more than their foretold work is worth
     // (RowWork::threadsWorth), and two at least (the caller's and the frame threads,
     // store/FrameThreads.h), each thread through a
-    // connection of its own and taking the next run when it is done with one (the runs cut and
+    // connection of its own (none where the objects kept for drawing hold every row: the threads
+    // take them from memory) and taking the next run when it is done with one (the runs cut and
     // begun by the sizes of the rows the reads before met, store/RowWork.h): visit(run, object)
     // is called on the run's thread, each run's objects in storage order, and the runs one after
     // the other give forEachObjectIn's order; finished(run) follows on the same thread after the
