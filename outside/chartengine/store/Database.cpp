@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -187,6 +188,8 @@ const std::string kLevelledObjectColumns =
     "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?4 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
     "later, scamin FROM object o";
 constexpr int kLevelledScamin = 14;
+// The full columns with the SCAMIN at the same place: the rows a frame reads at the full geometry.
+const std::string kObjectColumnsWithScamin = std::string(kObjectFields) + ", scamin FROM object";
 // Whether a row read with kLevelledObjectColumns is one its level leaves out: its geometry an
 // empty blob (not NULL, which an object without geometry has).
 bool leftOutAtLevel(const Statement& get) { return !get.IsNull(9) && get.BlobView(9).empty(); }
@@ -1078,8 +1081,8 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
     return hr < 0 ? hr : out.empty() ? S_FALSE : S_OK;
 }
 
-HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScale, uint32_t level, const GeoId& dataSet,
-                                     const ObjectVisitor& visit)
+HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScale, uint32_t level, bool drawing,
+                                     const GeoId& dataSet, const ObjectVisitor& visit)
 {
     // One data set of a walk over several: its rows in the rectangle, the R-tree searched once
     // for them all.
@@ -1090,12 +1093,13 @@ HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScal
         const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), window, dataSet, version);
         if (rows.empty()) return S_FALSE;
         bool coversAll = false;
-        const store::KeptLevelRecords::Kept kept = keptAtLevel(rows, dataSet, level, displayScale, version, coversAll);
+        const store::KeptLevelRecords::Kept kept =
+            drawing ? keptAtLevel(rows, dataSet, level, displayScale, version, coversAll) : nullptr;
         std::vector<uint32_t> geometryBytes(rows.size());
         std::atomic<bool> ended{false};
-        // At a kept level, what is read is kept.
+        // For drawing, what is read is kept.
         std::vector<store::KeptObject> gathered;
-        const bool gather = !coversAll && level >= store::kRecordsKeptFromLevel;
+        const bool gather = drawing && !coversAll;
         const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(),
                                   [&](std::shared_ptr<ChartObject> object) {
                                       if (visit(std::move(object))) return true;
@@ -1112,7 +1116,7 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
                                   const ObjectVisitor& visit)
 {
     if (dataSet && cover.rects().size() == 1 && !db_->InTransaction())
-        return forEachOfDataSetIn(cover.rects().front(), displayScale, 0, *dataSet, visit);
+        return forEachOfDataSetIn(cover.rects().front(), displayScale, 0, false, *dataSet, visit);
     return guarded("Database::objectsIn", [&] {
         // One query per piece of the cover; an object that two pieces find is taken once (with a
         // single piece, no object comes twice and none is remembered).
@@ -1142,10 +1146,11 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                                       const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale)
 {
     const uint32_t level = detailLevelAt(drawnAtScale);
+    const bool drawing = drawnAtScale != 0;
     const auto whole = [&] {
         const ObjectVisitor inRunZero = [&](std::shared_ptr<ChartObject> object) { return visit(0, std::move(object)); };
         const HRESULT hr = cover.rects().size() == 1 && !db_->InTransaction()
-                               ? forEachOfDataSetIn(cover.rects().front(), displayScale, level, dataSet, inRunZero)
+                               ? forEachOfDataSetIn(cover.rects().front(), displayScale, level, drawing, dataSet, inRunZero)
                                : forEachObjectIn(cover, displayScale, &dataSet, inRunZero);
         finished(0);
         return hr;
@@ -1157,16 +1162,16 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     std::vector<int64_t> rows;
     ContentRevision version;
     store::KeptLevelRecords::Kept kept;
-    bool gather = false;  // at a kept level: what the runs read is kept
+    bool gather = false;     // for drawing: what the runs read is kept
+    bool coversAll = false;  // the kept objects hold every row: the runs take them, reading nothing
     bool oneView = false;
     const HRESULT found = guarded("Database::objectsIn", [&] {
         store::ReadConnections::Lease reader = readers_->lease();
         version = revisionNow();
         reader.holdView();
         rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
-        bool coversAll = false;
-        if (!rows.empty()) kept = keptAtLevel(rows, dataSet, level, displayScale, version, coversAll);
-        gather = !coversAll && level >= store::kRecordsKeptFromLevel;
+        if (!rows.empty() && drawing) kept = keptAtLevel(rows, dataSet, level, displayScale, version, coversAll);
+        gather = drawing && !coversAll;
         oneView = revisionNow() == version;
         return S_OK;
     });
@@ -1180,7 +1185,8 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // still differs, each thread takes the next run to be read when it is done with one. A thread
     // whose view is not the rows' one (a write came in between) reads none and leaves the runs to
     // the others; when no thread held that view, nothing was handed and the store is read once
-    // more, as one walk.
+    // more, as one walk. Runs of kept objects alone need no view: they are the store's contents
+    // as the rows' view held them.
     const store::RowWork::Runs cut = rowWork_.cut(rows, runs);
     std::vector<uint32_t> geometryBytes(rows.size(), store::RowWork::kNotRead);
     std::vector<std::vector<store::KeptObject>> gathered(gather ? runs : 0);
@@ -1190,23 +1196,28 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         std::vector<char> any(runs, 0);
         pool.run(threads, [&](size_t) {
             if (next.load() >= runs) return;  // the runs were read meanwhile: no view is needed
-            store::ReadConnections::Lease reader = readers_->lease();
-            reader.holdView();
-            if (revisionNow() != version) return;
+            std::optional<store::ReadConnections::Lease> reader;
+            if (!coversAll) {
+                reader.emplace(readers_->lease());
+                reader->holdView();
+                if (revisionNow() != version) return;
+            }
             viewHeld = true;
             try {
                 for (size_t taken = next++; taken < runs; taken = next++) {
                     const size_t run = cut.order[taken];
                     const size_t first = cut.edges[run], count = cut.edges[run + 1] - first;
-                    any[run] = readRows(
-                        reader.reads(), std::span(rows).subspan(first, count), displayScale, level, dataSet, kept.get(),
-                        [&](std::shared_ptr<ChartObject> object) {
-                            if (visit(run, std::move(object))) return true;
-                            ended = true;
-                            next = runs;  // no run is begun after the end
-                            return false;
-                        },
-                        ended, std::span(geometryBytes).subspan(first, count), gather ? &gathered[run] : nullptr);
+                    const std::span<const int64_t> some = std::span(rows).subspan(first, count);
+                    const std::span<uint32_t> bytes = std::span(geometryBytes).subspan(first, count);
+                    const auto handed = [&](std::shared_ptr<ChartObject> object) {
+                        if (visit(run, std::move(object))) return true;
+                        ended = true;
+                        next = runs;  // no run is begun after the end
+                        return false;
+                    };
+                    any[run] = reader ? readRows(reader->reads(), some, displayScale, level, dataSet, kept.get(), handed, ended,
+                                                 bytes, gather ? &gathered[run] : nullptr)
+                                      : readKeptRows(*kept, some, displayScale, handed, ended, bytes, nullptr);
                     finished(run);
                 }
             } catch (...) {
@@ -1389,19 +1400,18 @@ store::KeptLevelRecords::Kept Database::keptAtLevel(std::span<const int64_t> row
                                                    uint32_t displayScale, const ContentRevision& version, bool& coversAll)
 {
     coversAll = false;
-    if (level < store::kRecordsKeptFromLevel) return nullptr;
     const store::KeptLevelRecords::Kept kept = keptLevels_.find({version.otherWrites, version.ownWrites}, dataSet, level);
     if (!kept || !kept->servesScale(displayScale)) return nullptr;
     coversAll = kept->serves(displayScale, rows);
     return kept;
 }
 
-store::KeptObject Database::keptObjectOf(const Statement& get)
+store::KeptObject Database::keptObjectOf(const Statement& get, uint32_t level)
 {
     store::KeptObject o;
     o.row = get.Int(0);
     o.scamin = get.Int(kLevelledScamin);
-    if (!leftOutAtLevel(get)) o.record = std::make_shared<const ObjectRecord>(recordFromRow(get));
+    if (level == 0 || !leftOutAtLevel(get)) o.record = std::make_shared<const ObjectRecord>(recordFromRow(get));
     return o;
 }
 
@@ -1449,7 +1459,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
         any = true;
         if (gather) {
             // Kept as it is handed: the record shared.
-            gather->push_back(keptObjectOf(get));
+            gather->push_back(keptObjectOf(get, level));
             const std::shared_ptr<const ObjectRecord>& record = gather->back().record;
             if (!record) return true;  // nothing of it is drawn at the level
             geometryBytes[at] = uint32_t(std::min<size_t>(record->metrics.size(), store::RowWork::kNotRead - 1));
@@ -1466,7 +1476,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     std::fill(geometryBytes.begin(), geometryBytes.end(), 0);
     size_t reached = 0;  // the rows before it were read or passed over
     if (rows.back() - rows.front() < int64_t(rows.size()) * kDenseSpan) {
-        static const std::string full = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown;
+        static const std::string full = kObjectColumnsWithScamin + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown;
         static const std::string thinned =
             kLevelledObjectColumns + " WHERE o.row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown;
         const store::StatementPool::Lease get = reads.lease(level ? thinned : full);
@@ -1487,7 +1497,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
             if (!take(*get, at)) break;
         }
     } else {
-        static const std::string full = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)" + kShown;
+        static const std::string full = kObjectColumnsWithScamin + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)" + kShown;
         static const std::string thinned =
             kLevelledObjectColumns + " WHERE o.row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)" + kShown;
         const store::StatementPool::Lease get = reads.lease(level ? thinned : full);

@@ -220,7 +220,8 @@ public:
     // one for each kRowsPerReadThread rows but no more than their foretold work is worth
     // (RowWork::threadsWorth), and two at least (the caller's and the frame threads,
     // store/FrameThreads.h), each thread through a
-    // connection of its own and taking the next run when it is done with one (the runs cut and
+    // connection of its own (none where the objects kept for drawing hold every row: the threads
+    // take them from memory) and taking the next run when it is done with one (the runs cut and
     // begun by the sizes of the rows the reads before met, store/RowWork.h): visit(run, object)
     // is called on the run's thread, each run's objects in storage order, and the runs one after
     // the other give forEachObjectIn's order; finished(run) follows on the same thread after the
@@ -274,8 +275,9 @@ public:
     // With `drawnAtScale` (a frame's display scale denominator; 0 for none) the lines and areas
     // come at the detail level that scale draws from (store/DetailLevels.h) where the store keeps
     // one: their geometry is for drawing only, and the objects the level leaves out (too small
-    // for a pixel to show, store/DetailLevels.h) do not come. Without it, every object has its
-    // full geometry.
+    // for a pixel to show, store/DetailLevels.h) do not come; what the read hands is kept in
+    // memory for the frames after it (store/KeptLevelRecords.h), at the full geometry too. Without
+    // it, every object has its full geometry and comes from the store's rows.
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
                                 const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale = 0);
     // The detail level (store/DetailLevels.h) a read for drawing at 1:drawnAtScale takes the
@@ -365,8 +367,8 @@ private:
     // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
     // RowWork::kNotRead for a row not reached.
     // With `kept` (the data set's objects at the level, kept in memory) the rows it covers are
-    // taken from there and the others read; with `gather` (at a level, the rows read at the
-    // level) each row handed or left out by its level is added to it as it is kept.
+    // taken from there and the others read; with `gather` (for drawing, the rows read at
+    // the level) each row handed or left out by its level is added to it as it is kept.
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale, uint32_t level,
                   const GeoId& dataSet, const store::KeptDataSet* kept,
                   const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
@@ -375,8 +377,8 @@ private:
     bool readKeptRows(const store::KeptDataSet& kept, std::span<const int64_t> rows, uint32_t displayScale,
                       const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
                       std::span<uint32_t> geometryBytes, std::vector<store::KeptObject>* gather);
-    // The data set's objects kept at a level from kRecordsKeptFromLevel on that serve a read at
-    // 1:displayScale as the store stands at `version`, and whether they cover all of its sorted
+    // The data set's objects kept at a level (0: the full geometry) for drawing that serve a read
+    // at 1:displayScale as the store stands at `version`, and whether they cover all of its sorted
     // `rows` (else the read takes those they cover and reads the others, and keeps what it hands:
     // keepRead); null where none do (the read then keeps what it reads).
     store::KeptLevelRecords::Kept keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,
@@ -385,8 +387,9 @@ private:
     // out, read at `version` (when it still stands).
     void keepRead(std::vector<store::KeptObject>&& objects, std::span<const int64_t> rows, const GeoId& dataSet,
                   uint32_t level, uint32_t displayScale, const ContentRevision& version);
-    // A row read with kLevelledObjectColumns as it is kept.
-    static store::KeptObject keptObjectOf(const korvan::sql::Statement& row);
+    // A row read at the level (kLevelledObjectColumns; at level 0 the full columns with SCAMIN)
+    // as it is kept.
+    static store::KeptObject keptObjectOf(const korvan::sql::Statement& row, uint32_t level);
 
     std::filesystem::path folder_;
     std::unique_ptr<korvan::sql::Connection> db_;
@@ -399,7 +402,7 @@ private:
     store::RowWork rowWork_;
     // The rows of the last rectangles searched and of the data sets walked there.
     store::SetPlaces setPlaces_;
-    // The objects of the data sets drawn at the small scales' levels.
+    // The objects of the data sets drawn, at each level and at the full geometry.
     store::KeptLevelRecords keptLevels_;
     // currentDataSets' data sets and the revision they were read at.
     std::mutex dataSetsLock_;
@@ -420,9 +423,10 @@ private:
     Places places_ = Places::Direct;
     std::vector<store::RTreeRow> keptPlaces_;
     void writeKeptPlaces();
-    // The walk of one data set's objects in a rectangle: at a detail level (0 the full geometry).
-    HRESULT forEachOfDataSetIn(const GeoRect& window, uint32_t displayScale, uint32_t level, const GeoId& dataSet,
-                               const ObjectVisitor& visit);
+    // The walk of one data set's objects in a rectangle: at a detail level (0 the full geometry);
+    // `drawing`: for a frame, which takes and keeps the objects kept for drawing (keptAtLevel).
+    HRESULT forEachOfDataSetIn(const GeoRect& window, uint32_t displayScale, uint32_t level, bool drawing,
+                               const GeoId& dataSet, const ObjectVisitor& visit);
     // Whether the store has the table of detail levels; whether every line and area has its
     // levels; the last row makeDetailLevels went through.
     std::atomic<bool> detailLevels_{false};

@@ -1,15 +1,16 @@
 #pragma once
-// What frames at the detail levels' display scales read of a data set, kept in memory. From the
-// detail level kRecordsKeptFromLevel on (frames of 1:160 000 and smaller) a frame reads a
-// data set's objects at a detail its level has already cut down, and reading them from the store
-// costs it as much as cutting and thinning them to the view: each row is found, copied out of the
-// store's pages and decoded, and its level's geometry looked up beside it. So what a frame reads
-// of a data set there is kept, and a later frame (the same view, a pan, another colour scheme or
-// safety contour) takes from here the rows it covers, reads only the others and keeps them beside,
-// as long as the store's contents stand where they stood when they were read; any write to the
-// store (by this program or another) makes them be read again. A frame takes of them what the
-// store's read would hand it: the rows its rectangle holds and its display scale shows (SCAMIN).
-// Only the reading is saved: the frame cuts, thins, transforms and paints the objects anew.
+// What frames read of a data set, kept in memory. Reading a row from the store costs a frame
+// about as much as cutting and thinning it to the view: each row is found, copied out of the
+// store's pages and decoded (at a detail level with its level's geometry looked up beside it).
+// So what a frame reads of a data set at its level (store/DetailLevels.h; level 0, the full
+// geometry, for the frames closer than the first level's scale) is kept, and a later frame (the
+// same view, a pan, another colour scheme or safety contour) takes from here the rows it covers,
+// reads only the others and keeps them beside, as long as the store's contents stand where they
+// stood when they were read; any write to the store (by this program or another) makes them be
+// read again. A frame takes of them what the store's read would hand it: the rows its rectangle
+// holds and its display scale shows (SCAMIN). Only the reading is saved: the frame cuts, thins,
+// transforms and paints the objects anew. Only drawing takes them; every other read goes to the
+// store's rows.
 //
 // The records are shared between the frames and never changed. Bounded: past kMostBytes the data
 // sets used longest ago go. Safe from several threads.
@@ -27,7 +28,6 @@
 
 namespace ce::store {
 
-inline constexpr uint32_t kRecordsKeptFromLevel = 1;
 // From this level on (frames of 1:640 000 and smaller, far below any cell's compilation scale)
 // the draw keeps besides what it made of each data set wholly on the screen
 // (draw/KeptDataSetScenes.h).

@@ -478,40 +478,53 @@ std::set<GeoId> placedIds(Database& db, const geo::GeoCover& cover, uint32_t dis
     return ids;
 }
 
-// The ids of a walk in runs at a display scale, drawn at a detail scale, and whether the objects
-// it handed share kept records.
-std::set<GeoId> drawnIdsAt(Database& db, const geo::GeoCover& cover, const GeoId& dataSet, uint32_t displayScale,
-                           uint32_t detailScale, bool& shared)
+// The objects of a walk in runs at a display scale, drawn at a detail scale, by id.
+using Drawn = std::map<GeoId, std::shared_ptr<ChartObject>>;
+Drawn drawnAt(Database& db, const geo::GeoCover& cover, const GeoId& dataSet, uint32_t displayScale, uint32_t detailScale)
 {
     std::mutex lock;
-    std::set<GeoId> ids;
-    std::atomic<bool> anyShared{false}, anyOwn{false};
-    EXPECT_GE(db.forEachObjectInRuns(
+    Drawn objects;
+    EXPECT_EQ(db.forEachObjectInRuns(
                   cover, displayScale, dataSet,
                   [&](size_t, std::shared_ptr<ChartObject> o) {
-                      (o->sharesRecord() ? anyShared : anyOwn) = true;
                       std::lock_guard g(lock);
-                      ids.insert(o->record().id);
+                      objects[o->record().id] = std::move(o);
                       return true;
                   },
                   [](size_t) {}, detailScale),
-              0);
-    EXPECT_FALSE(anyShared && anyOwn);
-    shared = anyShared;
+              S_OK);
+    return objects;
+}
+
+std::set<GeoId> idsOf(const Drawn& drawn)
+{
+    std::set<GeoId> ids;
+    for (const auto& [id, object] : drawn) ids.insert(id);
     return ids;
 }
 
-// At the levels a frame takes the objects kept in memory: the same ones, by
-// SCAMIN and place, that the store's rows give at each display scale (also one below the
-// level's own, as a denser screen than the levels' asks); the rows are read again after every
-// write, by this program or by another.
-TEST_F(DetailLevelsStore, FramesAtTheLevelsTakeTheObjectsTheStoreGivesUntilItIsWritten)
+// How many of the objects drawn are the very records of the same objects drawn before.
+size_t takenFrom(const Drawn& drawn, const Drawn& before)
+{
+    size_t taken = 0;
+    for (const auto& [id, object] : drawn) {
+        const auto earlier = before.find(id);
+        taken += earlier != before.end() && &earlier->second->record() == &object->record();
+    }
+    return taken;
+}
+
+// A frame takes the objects a frame before it kept in memory, at the full geometry and at each
+// level: the same ones, by SCAMIN and place, that the store's rows give at each display scale
+// (also one below the level's own, as a denser screen than the levels' asks); the rows are read
+// again after every write, by this program or by another.
+TEST_F(DetailLevelsStore, FramesTakeTheObjectsAFrameBeforeReadUntilTheStoreIsWritten)
 {
     {
         auto db = Database::open(folder, false);
         std::vector<ObjectRecord> objects;
-        // SCAMIN 1:100 000 (never at these levels), 1:600 000 (only where a denser screen than
-        // the levels' draws 1:500 000 from level 2), 1:1 000 000 and 1:5 000 000.
+        // SCAMIN 1:100 000 (at the full geometry only), 1:600 000 (only where a denser screen
+        // than the levels' draws 1:500 000 from level 2), 1:1 000 000 and 1:5 000 000.
         const uint32_t scamins[] = {100000, 600000, 1000000, 5000000};
         for (uint32_t i = 0; i < 4 * Database::kLeastRowsPerRun; ++i) {
             ObjectRecord o = line(5000 + i, wiggly(200, 0.2 + 0.0005 * double(i)));
@@ -525,64 +538,58 @@ TEST_F(DetailLevelsStore, FramesAtTheLevelsTakeTheObjectsTheStoreGivesUntilItIsW
     struct Read {
         uint32_t displayScale, detailScale;
         const geo::GeoCover* cover;
-        bool shared;  // the objects from the kept ones
+        bool taken;  // the records a read before kept, else every object read from the rows
     };
     const geo::GeoCover west{half};
     const Read reads[] = {
-        {100000, 100000, &here, false},    // the full geometry: from the rows
-        {200000, 200000, &here, true},     // level 1, read and kept
+        {60000, 60000, &here, false},      // the full geometry, read and kept
+        {60000, 60000, &here, true},       // the same frame again
+        {100000, 100000, &here, true},     // the full geometry at a smaller scale
+        {60000, 60000, &west, true},       // part of the cell
+        {30000, 30000, &here, false},      // the full geometry at a larger scale: read again
+        {200000, 200000, &here, false},    // level 1, read and kept
         {300000, 200000, &here, true},     // level 1, from the kept
-        {1500000, 1500000, &here, true},   // level 2, read and kept
-        {700000, 700000, &here, true},     // level 2, from the kept
+        {700000, 700000, &here, false},    // level 2, read and kept
+        {1500000, 1500000, &here, true},   // level 2, from the kept
         {1500000, 1500000, &west, true},   // part of the cell
-        {500000, 700000, &here, true},     // level 2 at a larger display scale: read again
-        {3000000, 3000000, &here, true},   // level 3
+        {500000, 700000, &here, false},    // level 2 at a larger display scale: read again
+        {3000000, 3000000, &here, false},  // level 3
         {6000000, 3000000, &here, true},
     };
+    Drawn before;  // what every read before handed (their records held, so none's memory is reused)
     for (const Read& r : reads) {
         SCOPED_TRACE(testing::Message() << "1:" << r.displayScale << " drawn at 1:" << r.detailScale);
-        bool shared = false;
-        const std::set<GeoId> drawn = drawnIdsAt(*db, *r.cover, set.id, r.displayScale, r.detailScale, shared);
-        EXPECT_EQ(drawn, placedIds(*db, *r.cover, r.displayScale));
-        EXPECT_EQ(shared, r.shared);
+        const Drawn drawn = drawnAt(*db, *r.cover, set.id, r.displayScale, r.detailScale);
+        EXPECT_EQ(idsOf(drawn), placedIds(*db, *r.cover, r.displayScale));
+        EXPECT_EQ(takenFrom(drawn, before), r.taken ? drawn.size() : 0u);
         EXPECT_GT(drawn.size(), kLines / 3);
+        for (const auto& [id, object] : drawn) before[id] = object;
     }
-    bool shared = false;
-    const std::set<GeoId> before = drawnIdsAt(*db, here, set.id, 1500000, 1500000, shared);
-    // Hidden by another program, which knows nothing of what is kept; then one written through
-    // the store.
+    // At the full geometry and at a level: an object hidden by another program, which knows
+    // nothing of what is kept; then one written through the store.
     korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
     korvan::sql::Statement hide(other, "UPDATE object SET flags = flags | 16 WHERE id = ?");
-    hide.Bind(1, std::span<const uint8_t>(makeObjectId(550, 1, 1, set.cellName).bytes)).Run();
-    std::set<GeoId> after = drawnIdsAt(*db, here, set.id, 1500000, 1500000, shared);
-    EXPECT_EQ(after.size() + 1, before.size());
-    EXPECT_EQ(after.count(makeObjectId(550, 1, 1, set.cellName)), 0u);
-    ASSERT_EQ(db->addObject(line(7000, wiggly(200, 0.9))), S_OK);
-    after = drawnIdsAt(*db, here, set.id, 1500000, 1500000, shared);
-    EXPECT_EQ(after.size(), before.size());
-    EXPECT_EQ(after.count(makeObjectId(550, 7000, 1, set.cellName)), 1u);
-    EXPECT_EQ(after, placedIds(*db, here, 1500000));
-}
-
-// The objects of a walk in runs at 1:`scale` (drawn at that scale), by id.
-std::map<GeoId, std::shared_ptr<ChartObject>> drawnAt(Database& db, const geo::GeoCover& cover, const GeoId& dataSet, uint32_t scale)
-{
-    std::mutex lock;
-    std::map<GeoId, std::shared_ptr<ChartObject>> objects;
-    EXPECT_EQ(db.forEachObjectInRuns(
-                  cover, scale, dataSet,
-                  [&](size_t, std::shared_ptr<ChartObject> o) {
-                      std::lock_guard g(lock);
-                      objects[o->record().id] = std::move(o);
-                      return true;
-                  },
-                  [](size_t) {}, scale),
-              S_OK);
-    return objects;
+    uint32_t fidn = 1;  // of the lines hidden; those added follow 7000
+    for (const uint32_t scale : {60000u, 1500000u}) {
+        SCOPED_TRACE(testing::Message() << "1:" << scale);
+        const std::set<GeoId> shown = idsOf(drawnAt(*db, here, set.id, scale, scale));
+        const GeoId hidden = makeObjectId(550, fidn, 1, set.cellName), added = makeObjectId(550, 7000 + fidn, 1, set.cellName);
+        hide.Bind(1, std::span<const uint8_t>(hidden.bytes)).Run();
+        std::set<GeoId> after = idsOf(drawnAt(*db, here, set.id, scale, scale));
+        EXPECT_EQ(after.size() + 1, shown.size());
+        EXPECT_EQ(after.count(hidden), 0u);
+        ASSERT_EQ(db->addObject(line(7000 + fidn, wiggly(200, 0.9))), S_OK);
+        after = idsOf(drawnAt(*db, here, set.id, scale, scale));
+        EXPECT_EQ(after.size(), shown.size());
+        EXPECT_EQ(after.count(added), 1u);
+        EXPECT_EQ(after, placedIds(*db, here, scale));
+        ++fidn;
+    }
 }
 
 // A frame panned over rows read before takes their objects kept in memory and reads only the
-// rows new to it; what it hands is what the store's rows give, and is kept in turn.
+// rows new to it; what it hands is what the store's rows give, and is kept in turn. At the full
+// geometry as at a level.
 TEST_F(DetailLevelsStore, APannedFrameTakesTheRowsKeptBeforeAndReadsOnlyTheOthers)
 {
     {
@@ -593,24 +600,18 @@ TEST_F(DetailLevelsStore, APannedFrameTakesTheRowsKeptBeforeAndReadsOnlyTheOther
     }
     auto db = Database::open(folder, false);
     const geo::GeoCover west{GeoRect{pt(-1, 49).lon, pt(-1, 49).lat, pt(0.25, 52).lon, pt(0.25, 52).lat}};
-    constexpr uint32_t kScale = 200000;  // level 1
-    const auto first = drawnAt(*db, west, set.id, kScale);
-    const auto panned = drawnAt(*db, here, set.id, kScale);
-    std::set<GeoId> ids;
-    size_t taken = 0;
-    for (const auto& [id, object] : panned) {
-        ids.insert(id);
-        const auto before = first.find(id);
-        if (before != first.end() && &before->second->record() == &object->record()) ++taken;
+    for (const uint32_t scale : {60000u, 200000u}) {  // the full geometry, level 1
+        SCOPED_TRACE(testing::Message() << "1:" << scale);
+        const Drawn first = drawnAt(*db, west, set.id, scale, scale);
+        const Drawn panned = drawnAt(*db, here, set.id, scale, scale);
+        EXPECT_EQ(idsOf(panned), placedIds(*db, here, scale));
+        EXPECT_EQ(first.size(), kLines);
+        EXPECT_EQ(takenFrom(panned, first), first.size());
+        EXPECT_EQ(panned.size(), kLines + 2 * Database::kLeastRowsPerRun);
+        // Both parts kept: the same view again reads nothing.
+        const Drawn again = drawnAt(*db, here, set.id, scale, scale);
+        EXPECT_EQ(takenFrom(again, panned), panned.size());
     }
-    EXPECT_EQ(ids, placedIds(*db, here, kScale));
-    EXPECT_EQ(first.size(), kLines);
-    EXPECT_EQ(taken, first.size());
-    EXPECT_EQ(panned.size(), kLines + 2 * Database::kLeastRowsPerRun);
-    // Both parts kept: the same view again reads nothing.
-    const auto again = drawnAt(*db, here, set.id, kScale);
-    ASSERT_EQ(again.size(), panned.size());
-    for (const auto& [id, object] : again) EXPECT_EQ(&object->record(), &panned.at(id)->record());
 }
 
 }  // namespace
