@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QRegion>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -108,7 +109,17 @@ private:
                                                    const std::vector<QRegion>& clip);
     // Paints the scene's items by priority, raising the phases after each, in bands of rows on
     // the paint pool's threads where the painter allows it, else through the context's painter.
-    static void paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks);
+    // The looks of the scene's data sets painted up to a priority (PaintedLook.h).
+    using LooksOf = std::function<std::vector<uint64_t>(int endPriority)>;
+    // What a play needs to copy in and keep the pixels of data sets (pictures/FramePictures.h).
+    struct KeptPixels {
+        const Scene& scene;
+        const std::vector<QRegion>& clip;
+        const std::vector<bool>& cut;
+        LooksOf looksOf;
+    };
+    static void paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks,
+                           const KeptPixels& kept);
     static void phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value);
 
     mutable std::mutex lock_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "outside/chartengine/store/DetailLevels.h"
 #include "outside/chartengine/view/Projection.h"
@@ -37,6 +38,10 @@ struct DrawContext {
     const Projection* projection = nullptr;
     const Viewport* viewport = nullptr;  // null: no rotation
     DisplayList* info = nullptr;
+    // The colour (ARGB) every pixel of the painter's picture was cleared to before the chart is
+    // played on it, where one was: the pixels that data sets paint over it alone are then kept
+    // for later frames (pictures/KeptDataSetPictures.h). None: something else lies under the chart.
+    std::optional<uint32_t> clearedTo;
 
     // A position to device pixels of the painter (origin top left, y downwards), the centred
     // origin lying in the middle of `rect`.

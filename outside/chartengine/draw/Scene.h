@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "outside/chartengine/draw/DevicePoint.h"
 #include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/FrameBits.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/view/Query.h"
 
@@ -35,6 +37,20 @@ public:
     virtual void keep(double displayedContour, const Scene& scene, uint32_t firstPart, uint32_t partCount) = 0;
 };
 
+// Where the pixels a frame painted of a data set are kept for a later frame that paints it alike
+// (pictures/KeptDataSetPictures.h), so that they are painted once. A look stands for all that
+// decides them besides the data set's items and the frame's plane (PaintedLook.h).
+class DataSetPixelsKeeper {
+public:
+    virtual ~DataSetPixelsKeeper() = default;
+    // Copies the pixels kept for the look into the frame, inside `clip` (device pixels); false
+    // (nothing copied) when none kept serve this frame.
+    virtual bool take(uint64_t look, const QRegion& clip, const FrameBits& frame) = 0;
+    // Keeps the frame's pixels inside `clip`, which the data set alone painted in the look over
+    // the cleared frame.
+    virtual void keep(uint64_t look, const QRegion& clip, const FrameBits& frame) = 0;
+};
+
 struct SceneDataSet {
     std::shared_ptr<Database> database;
     DataSetRecord record;
@@ -48,6 +64,8 @@ struct SceneDataSet {
     uint32_t contourFirstPart = 0, contourPartCount = 0;
     // Where those lines are kept for later frames; null when they are made for each.
     std::shared_ptr<ContourLinesKeeper> contourLinesKept;
+    // Where its painted pixels are kept for later frames; null when they are painted for each.
+    std::shared_ptr<DataSetPixelsKeeper> pixelsKept;
 };
 
 struct SceneItem {
@@ -115,6 +133,9 @@ struct Scene {
     // Appends the items, texts, geometry (with its rows) and objects of a part of the scene read
     // on its own (no data sets), its items given to data set `dataSet`, and leaves the part empty.
     void append(Scene&& part, uint32_t dataSet);
+    // The same for parts one after another, each given to its data set, as append() would take
+    // them in turn: their lists copied into place at once on the frame threads.
+    void appendAll(const std::vector<std::pair<Scene*, uint32_t>>& parts);
     // Appends a copy of the items, texts, geometry and rows of a part of a scene read on its own
     // (no data sets, no objects, every part's rows noted), its items given to data set `dataSet`
     // and each of its points (anchors, texts' places, geometry) mapped by `move`, a DevicePoint to
@@ -172,25 +193,30 @@ struct SceneReach {
 };
 SceneReach reachOf(const Scene& scene);
 
-// Where a drawing keeps the parts of the scene it read, data set by data set, and takes them
-// from for a later drawing instead of reading the data set again.
-class ScenePartKeeper {
-public:
-    virtual ~ScenePartKeeper() = default;
-    // Appends the data set as the scene's next one with its kept part; false (nothing appended)
-    // when no part of it is kept that serves this drawing.
-    virtual bool take(const Query& query, const DataSetRecord& set, Scene& scene) = 0;
-    // The data set just read: the scene's last, its part the scene from `from` on. The keeper
-    // may give the data set a keeper of its safety contour lines.
-    virtual void offer(const Query& query, Scene& scene, const SceneReach& from) = 0;
-};
-
 // Decides on an object as it is read into `item` (its traits set), and fills the rest of the
 // item: false leaves the object out.
 using ItemReader = std::function<bool(const std::shared_ptr<ChartObject>& object, SceneItem& item)>;
 // Makes the reader of the objects that go into `into`, a part of the scene read on a thread of
 // its own (each reader is called on one thread at a time; `into` outlives it).
 using ItemReaderFor = std::function<ItemReader(Scene& into)>;
+
+// Where a drawing keeps the parts of the scene it read, data set by data set, and takes them
+// from for a later drawing instead of reading the data set again. Safe from several threads.
+class ScenePartKeeper {
+public:
+    virtual ~ScenePartKeeper() = default;
+    // Appends the data set as the scene's next one with its kept part; false (nothing appended)
+    // when no part of it is kept that serves this drawing.
+    virtual bool take(const Query& query, const DataSetRecord& set, Scene& scene) = 0;
+    // Whether the data set, of which no part is kept, is read whole, not cut to the drawing's
+    // view, so that its part serves later drawings: then the cover to read and the readers that
+    // make its items (on a device of the keeper's own) are set.
+    virtual bool readsWhole(const Query& query, const DataSetRecord& set, geo::GeoCover& cover, ItemReaderFor& readerFor) = 0;
+    // The data set just read: the scene's last, its part the scene from `from` on. The keeper
+    // may give the data set keepers of its safety contour lines and pixels. A data set read
+    // whole (readsWhole), the scene's only one, the keeper moves onto the drawing's device.
+    virtual void offer(const Query& query, Scene& scene, const SceneReach& from, bool whole) = 0;
+};
 
 // Reads the objects of the queries into the scene (a data set that two queries find is taken
 // once): each object the queries hand on and whose presentation is not None, as the readers
@@ -202,8 +228,8 @@ using ItemReaderFor = std::function<ItemReader(Scene& into)>;
 // answers true for are not read. With `drawnAtScale` (not 0) the lines and areas are read at the
 // detail a frame at that display scale draws from, without what that level leaves out: such a
 // scene is for painting only (its objects do not carry their full geometry).
-// With `keeper`, a data set whose part it keeps is taken from it, and each data set read is
-// offered to it.
+// With `keeper`, a data set whose part it keeps is taken from it, one it reads whole is read so
+// (where the data sets are read on several threads), and each data set read is offered to it.
 using DataSetPassOver = std::function<bool(const Query& query, const DataSetRecord& set)>;
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
                      const DataSetPassOver& passOver = {}, uint32_t drawnAtScale = 0, ScenePartKeeper* keeper = nullptr);
