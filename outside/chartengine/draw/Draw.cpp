@@ -51,7 +51,6 @@ constexpr size_t kMostItemPainters = 7;
 // measured with nine cells of a portfolio in view on a busy machine, three painted them as soon
 // as nine did.
 constexpr size_t kDataSetPainters = 3;
-constexpr int32_t kSafetyContourGroup = 13010;
 
 // The phase a sink is told of after the scene's priority p (0..9) is painted.
 constexpr int32_t phaseOf(int p) { return p * 1000 + 100; }
@@ -95,6 +94,27 @@ bool leftOutByFrame(const ChartObject& object, double span, uint32_t detailScale
            !store::carriesName(r.attributes) && object.database()->detailLevelAt(detailScale) > 0;
 }
 
+// The frame of 32-bit pixels the painter paints as it is (no clip, transform or antialiasing),
+// which painters of its bands and data sets paint into directly; null when it does not.
+QImage* plainFrameOf(QPainter& dc)
+{
+    QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
+    const bool plain = frame && (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
+                       !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
+    return plain ? frame : nullptr;
+}
+
+// The look of a frame over a frame cleared to `cleared` whose first priorities, up to the first a
+// sink paints after, are painted before any sink paints.
+FrameLook frameLookOf(const std::vector<QColor>& colours, uint32_t cleared, const DepthSettings& depths,
+                      const std::map<int, DrawEvents*>& sinks)
+{
+    const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
+    int end = 1;
+    while (!joins[size_t(end - 1)]) ++end;
+    return {colours, cleared, depths, end};
+}
+
 void traceUnreadable(const ChartObject& object)
 {
     korvan::win::Trace("Draw::collect", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
@@ -105,7 +125,7 @@ void traceUnreadable(const ChartObject& object)
 Draw::Draw() { setColours(colourTable(kDayBright)); }
 
 HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
-                      const PropertyTable& /*properties*/)
+                      const PropertyTable& properties)
 {
     if (!ctx.projection) return E_POINTER;
     std::lock_guard g(lock_);
@@ -149,9 +169,13 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
             return true;
         };
     };
-    // At the kept levels a data set is taken as an earlier frame made it.
+    // At the kept levels a data set is taken as an earlier frame made it; over a cleared frame,
+    // where pixels kept of it serve the frame's look, without its geometry.
     std::optional<KeptPartsOfFrame> keeper;
-    if (KeptPartsOfFrame::serves(ctx)) keeper.emplace(ctx, coverages, readerWithin);
+    std::optional<FrameLook> look;
+    if (ctx.clearedTo && ctx.dc && plainFrameOf(*ctx.dc)) look = frameLookOf(colours_, *ctx.clearedTo, depthSettingsOf(properties), sinks_);
+    if (look && look->endPriority != ScenePainting::kPriorities) look.reset();  // the later priorities need the geometry
+    if (KeptPartsOfFrame::serves(ctx)) keeper.emplace(ctx, coverages, readerWithin, look ? &*look : nullptr);
     const HRESULT hr = collectScene(queries, pending_, [&ctx, &readerWithin](Scene& into) { return readerWithin(into, ctx); },
                                     hidden.empty() ? DataSetPassOver{} : passOver, ctx.detailScale(), keeper ? &*keeper : nullptr);
     for (SceneDataSet& s : pending_.dataSets) s.coverage = screenCoverage(s.database.get(), s.record, ctx, screen, coverages);
@@ -294,7 +318,27 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         }
     }
 
-    const std::vector<bool> contours = prepareSafetyContours(ctx, scene, shown, clip);
+    // The data sets painted apart over the cleared frame whose pixels are kept for their looks
+    // in this frame have them held, to be copied in; those taken without their geometry for pixels
+    // that no longer serve (the look changed since) have it given now.
+    // Where a sink paints between the priorities, the pixels serve the first priorities alone.
+    const std::vector<bool> contoursWanted = contoursShown(scene, shown, clip);
+    KeptPixels kept{scene, clip};
+    bool allPriorities = false;  // the pixels held stand for all the data set paints
+    if (plainFrameOf(*ctx.dc) && ctx.clearedTo && paintedApart(clip, cut) &&
+        std::any_of(scene.dataSets.begin(), scene.dataSets.end(), [](const SceneDataSet& s) { return s.pixelsKept != nullptr; })) {
+        const FrameLook look = frameLookOf(colours, *ctx.clearedTo, depths, sinks);
+        allPriorities = look.endPriority == ScenePainting::kPriorities;
+        kept.looks = paintedLooks(scene, shown, contoursWanted, look);
+        kept.held = holdKeptPixels(scene, clip, kept.looks);
+    }
+    std::vector<char> pictured(scene.dataSets.size(), 0);  // painted by the pixels held alone
+    for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+        const auto& pixels = scene.dataSets[i].pixelsKept;
+        pictured[i] = allPriorities && i < kept.held.size() && kept.held[i];
+        if (pixels && pixels->geometryLeftOut() && !pictured[i]) pixels->addGeometry(scene, uint32_t(i));
+    }
+    const std::vector<bool> contours = prepareSafetyContours(ctx, scene, contoursWanted, pictured);
     // The display list is complete before the painting, so that the sinks that paint between the
     // priorities see what the scene shows.
     if (ctx.info) {
@@ -308,10 +352,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     QPainter& dc = *ctx.dc;
     dc.save();
     ScenePainting painting(scene, shown, clip, cut, contours, colours, depths);
-    const LooksOf looksOf = [&](int endPriority) {
-        return paintedLooks(scene, shown, contours, colours, depths, ctx.clearedTo.value_or(0), endPriority);
-    };
-    paintItems(ctx, painting, sinks, KeptPixels{scene, clip, cut, looksOf});
+    paintItems(ctx, painting, sinks, kept);
     drawChartTexts(dc, scene, shown, clip, colours, properties);
     for (const auto& layer : layers) {
         dc.save();
@@ -330,8 +371,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     return S_OK;
 }
 
-std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
-                                              const std::vector<QRegion>& clip)
+std::vector<bool> Draw::contoursShown(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip)
 {
     // The safety contour of each data set along the edges of its safe depth areas, shown where
     // the data set shows anything and its viewing groups hold the safety contour's.
@@ -339,16 +379,24 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
     for (size_t i = 0; i < scene.items.size(); ++i)
         if (shown[i].style != Style::None) showing[scene.items[i].dataSet] = true;
     std::vector<bool> contours(scene.dataSets.size());
-    // The data sets whose lines for their contour are not in the scene: taken where they are kept,
-    // else made, on the frame threads, each into a scene of its own, and appended in the data
-    // sets' order.
+    for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+        const SceneDataSet& s = scene.dataSets[i];
+        contours[i] = showsContourLines(s.safetyContour, !clip[i].isEmpty(), showing[i], s.groups);
+    }
+    return contours;
+}
+
+std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<bool>& shown,
+                                              const std::vector<char>& pictured)
+{
+    std::vector<bool> contours = shown;
+    // The data sets whose lines for their contour are not in the scene (nor in pixels copied in):
+    // taken where they are kept, else made, on the frame threads, each into a scene of its own,
+    // and appended in the data sets' order.
     std::vector<size_t> made;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
-        SceneDataSet& s = scene.dataSets[i];
-        if (std::isnan(s.safetyContour) || clip[i].isEmpty() || !showing[i]) continue;
-        if (s.groups && !s.groups->visible(kSafetyContourGroup)) continue;
-        contours[i] = true;
-        if (s.contourLinesFor != s.safetyContour) made.push_back(i);
+        const SceneDataSet& s = scene.dataSets[i];
+        if (contours[i] && s.contourLinesFor != s.safetyContour && !(i < pictured.size() && pictured[i])) made.push_back(i);
     }
     struct Made {
         Scene lines;
@@ -380,7 +428,8 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
             s.contourLinesKept->keep(s.safetyContour, scene, s.contourFirstPart, s.contourPartCount);
         s.contourLinesFor = s.safetyContour;
     }
-    for (size_t i = 0; i < scene.dataSets.size(); ++i) contours[i] = contours[i] && scene.dataSets[i].contourPartCount > 0;
+    for (size_t i = 0; i < scene.dataSets.size(); ++i)
+        contours[i] = contours[i] && (scene.dataSets[i].contourPartCount > 0 || (i < pictured.size() && pictured[i]));
     return contours;
 }
 
@@ -388,20 +437,14 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
 {
     QPainter& dc = *ctx.dc;
     korvan::threads::PartPool& pool = store::frameThreads();
+    // Bands need much to paint, and a frame of 32-bit pixels painted as it is.
     QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
-    // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
-    // or antialiasing.
     const size_t painters = painting.paintersWorth(std::min(pool.threads(), kMostItemPainters));
-    const bool plainFrame = frame &&
-                            (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
-                            !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
+    const bool plainFrame = plainFrameOf(dc) != nullptr;
     // Data sets whose pixels are kept for later frames, painted apart over the cleared frame, have
     // them copied in where a frame before painted them alike, and are painted apart: by as many
     // painters as bands would be.
-    const bool pixelsKept = plainFrame && ctx.clearedTo &&
-                            std::any_of(kept.scene.dataSets.begin(), kept.scene.dataSets.end(),
-                                        [](const SceneDataSet& s) { return s.pixelsKept != nullptr; }) &&
-                            paintedApart(kept.clip, kept.cut);
+    const bool pixelsKept = !kept.looks.empty();
     const bool banded = painters > 1 && plainFrame && !pixelsKept;
     // About a band for each painter, eight at most, the bands cut to their shares of the work:
     // each band repeats some of the work of the items it meets (the walk of a line or an area's
@@ -449,9 +492,9 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
         } else if (apart) {
             // Only the first priorities are painted over the cleared frame alone.
             const bool pictures = pixelsKept && first == 0;
-            const std::vector<uint64_t> looks = pictures ? kept.looksOf(end) : std::vector<uint64_t>{};
+            const std::vector<uint64_t>& looks = kept.looks;
             const std::vector<char> copied =
-                pictures ? takeKeptPixels(kept.scene, kept.clip, looks, *frame) : std::vector<char>(kept.scene.dataSets.size(), 0);
+                pictures ? takeKeptPixels(kept.scene, kept.clip, looks, kept.held, *frame) : std::vector<char>(kept.scene.dataSets.size(), 0);
             std::vector<const ScenePainting::DataSetPart*> painted;
             for (const ScenePainting::DataSetPart& part : parts)
                 if (!copied[part.dataSet]) painted.push_back(&part);

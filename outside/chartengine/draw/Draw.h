@@ -104,20 +104,23 @@ public:
     void disconnect(int cookie);
 
 private:
-    // Which data sets show their safety contour, their lines made into the scene for it.
-    static std::vector<bool> prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
-                                                   const std::vector<QRegion>& clip);
-    // Paints the scene's items by priority, raising the phases after each, in bands of rows on
-    // the paint pool's threads where the painter allows it, else through the context's painter.
-    // The looks of the scene's data sets painted up to a priority (PaintedLook.h).
-    using LooksOf = std::function<std::vector<uint64_t>(int endPriority)>;
-    // What a play needs to copy in and keep the pixels of data sets (pictures/FramePictures.h).
+    // Which data sets show their safety contour (showsContourLines).
+    static std::vector<bool> contoursShown(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip);
+    // Of those (`shown`), the data sets whose contour lines are made into the scene for it; those
+    // whose pixels are held to be copied in (`pictured`) need none and are taken as showing them.
+    static std::vector<bool> prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<bool>& shown,
+                                                   const std::vector<char>& pictured);
+    // What a play copies in of the pixels kept of its data sets and keeps of those it paints
+    // (pictures/FramePictures.h): the looks of the first priorities painted (empty: none kept),
+    // and by data set whether pixels are held for it.
     struct KeptPixels {
         const Scene& scene;
         const std::vector<QRegion>& clip;
-        const std::vector<bool>& cut;
-        LooksOf looksOf;
+        std::vector<uint64_t> looks;
+        std::vector<char> held;
     };
+    // Paints the scene's items by priority, raising the phases after each, in bands of rows on
+    // the paint pool's threads where the painter allows it, else through the context's painter.
     static void paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks,
                            const KeptPixels& kept);
     static void phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value);

@@ -205,8 +205,10 @@ uint64_t KeptDataSetScenes::contourLinesTaken() const
     return contourLinesTaken_;
 }
 
-KeptPartsOfFrame::KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages, ItemReaderWithin readerWithin)
-    : ctx_(ctx), coverages_(coverages), readerWithin_(std::move(readerWithin)), screen_(0, 0, ctx.rect.width(), ctx.rect.height())
+KeptPartsOfFrame::KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages, ItemReaderWithin readerWithin,
+                                   const FrameLook* look)
+    : ctx_(ctx), coverages_(coverages), readerWithin_(std::move(readerWithin)), look_(look),
+      screen_(0, 0, ctx.rect.width(), ctx.rect.height())
 {
     plane_.centre = ctx.projection->get().center;
     plane_.pixelsPerMetreX = ctx.projection->pixelsPerMercatorMetreX();
@@ -276,12 +278,36 @@ bool KeptPartsOfFrame::take(const Query& query, const DataSetRecord& set, Scene&
     s.contours = kept->set.contours;
     s.safetyContour = s.contourLinesFor = std::numeric_limits<double>::quiet_NaN();
     s.contourLinesKept = std::make_shared<KeptContourLines>(kept, plane_, wholeOnScreen(query, set));
-    s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(KeptDataSetPictures::Source{key, query.database(), kept}, plane_);
+    const KeptDataSetPictures::Source source{key, query.database(), kept};
+    // Where the pixels kept for the data set's look in this frame serve it, they stand for its geometry.
+    bool pictured = false;
+    if (look_) {
+        auto pixels = std::make_shared<KeptPixelsOfDataSet>(source, plane_, true);
+        const QRegion clip = screenCoverage(query.database().get(), set, ctx_, screen_, coverages_);
+        pictured = pixels->hold(lookOf(*kept, s.groups, !clip.isEmpty()), clip);
+        if (pictured) s.pixelsKept = std::move(pixels);
+    }
+    if (!pictured) s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(source, plane_);
     scene.dataSets.push_back(std::move(s));
     // Copied once, straight into the scene, its rows moved with it.
     scene.appendMoved(kept->scene, uint32_t(scene.dataSets.size() - 1), [&move](DevicePoint p) { return move(p); },
-                      [&move](PartRows r) { return move(r); });
+                      [&move](PartRows r) { return move(r); }, !pictured);
     return true;
+}
+
+uint64_t KeptPartsOfFrame::lookOf(const KeptDataSetScenes::Part& part, const ViewingGroupFilter* groups, bool anyPixels) const
+{
+    const double contour = displayedSafetyContour(part.set.contours, look_->depths);
+    std::vector<Presentation> shown;
+    shown.reserve(part.scene.items.size());
+    bool any = false;
+    for (const SceneItem& item : part.scene.items) {
+        shown.push_back(shownAs(item.traits, look_->depths, contour, groups));
+        any = any || shown.back().style != Style::None;
+    }
+    DataSetLook look(*look_, contour, showsContourLines(contour, anyPixels, any, groups));
+    for (const Presentation& p : shown) look.add(p);
+    return look.value();
 }
 
 bool KeptPartsOfFrame::readsWhole(const Query& query, const DataSetRecord& set, geo::GeoCover& cover, ItemReaderFor& readerFor)

@@ -30,6 +30,7 @@
 
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/Scene.h"
+#include "outside/chartengine/draw/pictures/PaintedLook.h"
 
 namespace ce {
 
@@ -116,8 +117,12 @@ class KeptPartsOfFrame : public ScenePartKeeper {
 public:
     // Makes the reader of the objects that go into `into` on the device of `within`.
     using ItemReaderWithin = std::function<ItemReader(Scene& into, const DrawContext& within)>;
-    // `coverages` as hiddenDataSets worked them out for this drawing; both outlive the keeper.
-    KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages, ItemReaderWithin readerWithin);
+    // `coverages` as hiddenDataSets worked them out for this drawing; both outlive the keeper, as
+    // does `look`. With `look` (the frame's, where its data sets' pixels are kept), a data set
+    // whose pixels are kept for its look in this frame is taken without its geometry, the pixels
+    // held for it (DataSetPixelsKeeper).
+    KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages, ItemReaderWithin readerWithin,
+                     const FrameLook* look = nullptr);
     // Whether a frame in the context keeps and takes parts.
     static bool serves(const DrawContext& ctx);
 
@@ -131,6 +136,9 @@ private:
     bool keyOf(const Query& query, const DataSetRecord& set, KeptDataSetScenes::Key& out) const;
     // Whether the data set lies wholly on this screen (nothing of it was cut to the view).
     bool wholeOnScreen(const Query& query, const DataSetRecord& set) const;
+    // The look (PaintedLook.h) of the part's data set in this frame, shown in the viewing groups,
+    // with pixels on the screen or none (look_ given).
+    uint64_t lookOf(const KeptDataSetScenes::Part& part, const ViewingGroupFilter* groups, bool anyPixels) const;
     // The rectangle of the plane (centred, y upwards, as DrawContext::rect) that holds the data
     // set's bounds with a margin: where it is read whole.
     QRect wholeRect(const DataSetRecord& set) const;
@@ -138,6 +146,7 @@ private:
     const DrawContext& ctx_;
     const ScreenCoverages& coverages_;
     const ItemReaderWithin readerWithin_;
+    const FrameLook* look_;
     KeptDataSetScenes::Plane plane_;
     QRegion screen_;
     std::mutex wholeLock_;

@@ -421,19 +421,27 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
     return result;
 }
 
+double displayedSafetyContour(const std::vector<double>& contours, const DepthSettings& depths)
+{
+    const auto it = std::lower_bound(contours.begin(), contours.end(), depths.safetyContour);
+    return it == contours.end() ? std::numeric_limits<double>::quiet_NaN() : *it;
+}
+
+Presentation shownAs(const ObjectTraits& traits, const DepthSettings& depths, double displayedContour, const ViewingGroupFilter* groups)
+{
+    Presentation p = presentationOf(traits, depths, displayedContour);
+    if (groups && !groups->visible(p.group)) p.style = Style::None;
+    return p;
+}
+
 std::vector<Presentation> resolveScene(Scene& scene, const DepthSettings& depths)
 {
-    for (SceneDataSet& s : scene.dataSets) {
-        const auto it = std::lower_bound(s.contours.begin(), s.contours.end(), depths.safetyContour);
-        s.safetyContour = it == s.contours.end() ? std::numeric_limits<double>::quiet_NaN() : *it;
-    }
+    for (SceneDataSet& s : scene.dataSets) s.safetyContour = displayedSafetyContour(s.contours, depths);
     std::vector<Presentation> shown;
     shown.reserve(scene.items.size());
     for (const SceneItem& item : scene.items) {
         const SceneDataSet& s = scene.dataSets[item.dataSet];
-        Presentation p = presentationOf(item.traits, depths, s.safetyContour);
-        if (s.groups && !s.groups->visible(p.group)) p.style = Style::None;
-        shown.push_back(p);
+        shown.push_back(shownAs(item.traits, depths, s.safetyContour, s.groups));
     }
     return shown;
 }

@@ -43,12 +43,20 @@ public:
 class DataSetPixelsKeeper {
 public:
     virtual ~DataSetPixelsKeeper() = default;
-    // Copies the pixels kept for the look into the frame, inside `clip` (device pixels); false
-    // (nothing copied) when none kept serve this frame.
+    // Finds the pixels kept for the look that serve this frame inside `clip` (device pixels) and
+    // holds them for it; false when none do.
+    virtual bool hold(uint64_t look, const QRegion& clip) = 0;
+    // Copies the pixels held for the look (or found now) into the frame, inside `clip`; false
+    // (nothing copied) when none serve.
     virtual bool take(uint64_t look, const QRegion& clip, const FrameBits& frame) = 0;
     // Keeps the frame's pixels inside `clip`, which the data set alone painted in the look over
     // the cleared frame.
     virtual void keep(uint64_t look, const QRegion& clip, const FrameBits& frame) = 0;
+    // Whether the data set's items came into the scene without their geometry, pixels held for
+    // the look it was taken in standing for it; addGeometry gives it to them, for a frame that
+    // paints them after all (its look or view changed).
+    virtual bool geometryLeftOut() const = 0;
+    virtual void addGeometry(Scene& scene, uint32_t dataSet) = 0;
 };
 
 struct SceneDataSet {
@@ -140,8 +148,10 @@ struct Scene {
     // (no data sets, no objects, every part's rows noted), its items given to data set `dataSet`
     // and each of its points (anchors, texts' places, geometry) mapped by `move`, a DevicePoint to
     // DevicePoint map that keeps the order of y, and the rows by `moveRows`, which maps them so.
+    // Without `geometry`, the items come without their parts and values (none), and only their
+    // anchors and texts are moved.
     template <class Move, class MoveRows>
-    void appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows);
+    void appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows, bool geometry = true);
     // The memory the scene holds, bytes.
     size_t bytes() const;
 };
@@ -157,7 +167,7 @@ void reserveMore(std::vector<T>& list, size_t more)
 }  // namespace detail
 
 template <class Move, class MoveRows>
-void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows)
+void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows, bool geometry)
 {
     noteRows();
     const uint32_t itemBase = uint32_t(items.size()), partBase = uint32_t(partEnds.size());
@@ -165,8 +175,9 @@ void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows
     detail::reserveMore(items, part.items.size());
     for (SceneItem item : part.items) {
         item.dataSet = dataSet;
-        item.firstPart += partBase;
-        item.firstValue += valueBase;
+        item.firstPart = geometry ? item.firstPart + partBase : 0;
+        item.partCount = geometry ? item.partCount : 0;
+        item.firstValue = geometry ? item.firstValue + valueBase : 0;
         item.anchor = move(item.anchor);
         items.push_back(item);
     }
@@ -176,6 +187,7 @@ void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows
         text.at = move(text.at);
         texts.push_back(std::move(text));
     }
+    if (!geometry) return;
     detail::reserveMore(points, part.points.size());
     for (const DevicePoint& p : part.points) points.push_back(move(p));
     detail::reserveMore(partEnds, part.partEnds.size());
@@ -233,6 +245,13 @@ public:
 using DataSetPassOver = std::function<bool(const Query& query, const DataSetRecord& set)>;
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
                      const DataSetPassOver& passOver = {}, uint32_t drawnAtScale = 0, ScenePartKeeper* keeper = nullptr);
+
+// The safety contour a data set of the depth values (sorted) that can carry it displays: the
+// shallowest at least the safety contour of the settings; NaN when none is.
+double displayedSafetyContour(const std::vector<double>& contours, const DepthSettings& depths);
+// The presentation an item of the traits is shown in, in a data set that displays the safety
+// contour and shows the viewing groups (null: all): Style::None in a hidden group.
+Presentation shownAs(const ObjectTraits& traits, const DepthSettings& depths, double displayedContour, const ViewingGroupFilter* groups);
 
 // Works out each data set's displayed safety contour (the shallowest of its depth-area and
 // contour depths that is at least the safety contour) and each item's presentation; an item that

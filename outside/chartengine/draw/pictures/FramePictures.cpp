@@ -41,13 +41,21 @@ bool paintedApart(const std::vector<QRegion>& clip, const std::vector<bool>& cut
     return withPixels > 0 && !(unclipped && withPixels > 1);
 }
 
+std::vector<char> holdKeptPixels(const Scene& scene, const std::vector<QRegion>& clip, const std::vector<uint64_t>& looks)
+{
+    std::vector<char> held(scene.dataSets.size(), 0);
+    if (looks.size() != scene.dataSets.size()) return held;
+    forKeptDataSets(scene, clip, [&](size_t i) { held[i] = scene.dataSets[i].pixelsKept->hold(looks[i], clip[i]); });
+    return held;
+}
+
 std::vector<char> takeKeptPixels(const Scene& scene, const std::vector<QRegion>& clip, const std::vector<uint64_t>& looks,
-                                 QImage& frame)
+                                 const std::vector<char>& held, QImage& frame)
 {
     std::vector<char> copied(scene.dataSets.size(), 0);
     const FrameBits bits(frame);
-    if (!bits.usable || looks.size() != scene.dataSets.size()) return copied;
-    forKeptDataSets(scene, clip, [&](size_t i) { copied[i] = scene.dataSets[i].pixelsKept->take(looks[i], clip[i], bits); });
+    if (!bits.usable || looks.size() != scene.dataSets.size() || held.size() != scene.dataSets.size()) return copied;
+    forKeptDataSets(scene, clip, [&](size_t i) { copied[i] = held[i] && scene.dataSets[i].pixelsKept->take(looks[i], clip[i], bits); });
     return copied;
 }
 

@@ -16,11 +16,14 @@ namespace ce {
 // two clips share a pixel, and one painted unclipped is the only one with pixels.
 bool paintedApart(const std::vector<QRegion>& clip, const std::vector<bool>& cut);
 
-// Copies into the frame the kept pixels of each data set of the scene that has a keeper
-// (SceneDataSet::pixelsKept) and that serve it in its look (`looks`, PaintedLook.h), inside its
-// clip; by data set, whether its pixels were copied.
+// Holds for each data set of the scene that has a keeper (SceneDataSet::pixelsKept) the pixels
+// kept for its look (`looks`, PaintedLook.h) that serve it inside its clip; by data set, whether
+// they are held.
+std::vector<char> holdKeptPixels(const Scene& scene, const std::vector<QRegion>& clip, const std::vector<uint64_t>& looks);
+// Copies into the frame the pixels held (`held`) of each data set, inside its clip; by data set,
+// whether its pixels were copied.
 std::vector<char> takeKeptPixels(const Scene& scene, const std::vector<QRegion>& clip, const std::vector<uint64_t>& looks,
-                                 QImage& frame);
+                                 const std::vector<char>& held, QImage& frame);
 // Keeps the pixels inside its clip of each data set with a keeper that was painted, not copied,
 // and paints anything there: each painted alone over the cleared frame.
 void keepPaintedPixels(const Scene& scene, const std::vector<QRegion>& clip, const std::vector<uint64_t>& looks,

@@ -38,36 +38,37 @@ bool KeptDataSetPictures::wholePixelsApart(const Picture& picture, bool fromPart
     return true;
 }
 
-bool KeptDataSetPictures::take(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip,
-                               const FrameBits& frame)
+KeptDataSetPictures::Found KeptDataSetPictures::find(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane,
+                                                     const QRegion& clip)
 {
-    if (!frame.usable || clip.isEmpty()) return false;
-    std::shared_ptr<const Picture> picture;
-    QPoint shift;
-    {
-        std::lock_guard g(lock_);
-        for (Entry& e : entries_) {
-            if (e.picture->look != look || !shows(e, source)) continue;
-            if (!wholePixelsApart(*e.picture, e.fromPart, plane, shift)) continue;
-            if (!(clip.translated(-shift) - e.picture->held).isEmpty()) continue;
-            e.used = ++uses_;
-            ++taken_;
-            picture = e.picture;
-            break;
-        }
+    if (clip.isEmpty()) return {};
+    std::lock_guard g(lock_);
+    for (Entry& e : entries_) {
+        QPoint shift;
+        if (e.picture->look != look || !shows(e, source)) continue;
+        if (!wholePixelsApart(*e.picture, e.fromPart, plane, shift)) continue;
+        if (!(clip.translated(-shift) - e.picture->held).isEmpty()) continue;
+        e.used = ++uses_;
+        ++taken_;
+        return {e.picture, shift};
     }
-    if (!picture) return false;
+    return {};
+}
+
+void KeptDataSetPictures::copy(const Found& found, const QRegion& clip, const FrameBits& frame)
+{
+    if (!found.picture || !frame.usable) return;
+    const Picture& picture = *found.picture;
     const QRect within(0, 0, frame.width, frame.height);
-    const int width = picture->bounds.width();
+    const int width = picture.bounds.width();
     for (const QRect& r : clip) {
         const QRect to = r & within;
         if (to.isEmpty()) continue;
-        const QRect from = to.translated(-shift - picture->bounds.topLeft());
+        const QRect from = to.translated(-found.shift - picture.bounds.topLeft());
         for (int y = 0; y < to.height(); ++y)
-            std::memcpy(frame.row(to.top() + y) + to.left(), picture->pixels.data() + size_t(from.top() + y) * size_t(width) + size_t(from.left()),
+            std::memcpy(frame.row(to.top() + y) + to.left(), picture.pixels.data() + size_t(from.top() + y) * size_t(width) + size_t(from.left()),
                         size_t(to.width()) * sizeof(uint32_t));
     }
-    return true;
 }
 
 void KeptDataSetPictures::drop(std::vector<Entry>::iterator at)
@@ -129,6 +130,54 @@ uint64_t KeptDataSetPictures::taken() const
 {
     std::lock_guard g(lock_);
     return taken_;
+}
+
+}  // namespace ce
+
+namespace ce {
+
+bool KeptPixelsOfDataSet::hold(uint64_t look, const QRegion& clip)
+{
+    held_ = KeptDataSetPictures::instance().find(source_, look, plane_, clip);
+    heldLook_ = look;
+    return held_.picture != nullptr;
+}
+
+bool KeptPixelsOfDataSet::take(uint64_t look, const QRegion& clip, const FrameBits& frame)
+{
+    if (!frame.usable || ((!held_.picture || heldLook_ != look) && !hold(look, clip))) return false;
+    KeptDataSetPictures::copy(held_, clip, frame);
+    return true;
+}
+
+void KeptPixelsOfDataSet::keep(uint64_t look, const QRegion& clip, const FrameBits& frame)
+{
+    KeptDataSetPictures::instance().keep(source_, look, plane_, clip, frame);
+}
+
+void KeptPixelsOfDataSet::addGeometry(Scene& scene, uint32_t dataSet)
+{
+    if (!geometryLeftOut_ || !source_.part) return;
+    geometryLeftOut_ = false;
+    const Scene& part = source_.part->scene;
+    const PlaneMove move(source_.part->plane, plane_);
+    scene.noteRows();
+    const uint32_t partBase = uint32_t(scene.partEnds.size()), pointBase = uint32_t(scene.points.size());
+    const uint32_t valueBase = uint32_t(scene.values.size());
+    // The data set's items are the part's, in its order.
+    size_t k = 0;
+    for (SceneItem& item : scene.items) {
+        if (item.dataSet != dataSet || k >= part.items.size()) continue;
+        const SceneItem& from = part.items[k++];
+        item.firstPart = partBase + from.firstPart;
+        item.partCount = from.partCount;
+        item.firstValue = valueBase + from.firstValue;
+    }
+    scene.points.reserve(scene.points.size() + part.points.size());
+    for (const DevicePoint& p : part.points) scene.points.push_back(move(p));
+    for (const uint32_t end : part.partEnds) scene.partEnds.push_back(end + pointBase);
+    for (const PartRows& rows : part.partRows) scene.partRows.push_back(move(rows));
+    scene.values.insert(scene.values.end(), part.values.begin(), part.values.end());
 }
 
 }  // namespace ce

@@ -52,10 +52,23 @@ public:
         std::shared_ptr<const KeptDataSetScenes::Part> part;
     };
 
-    // Copies into the frame, inside `clip` (its device pixels), the pixels of a picture kept of
-    // the source in the look that serves a frame of the plane; false (nothing copied) when none does.
-    bool take(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip,
-              const FrameBits& frame);
+    struct Picture {
+        uint64_t look = 0;
+        KeptDataSetScenes::Plane plane;  // of the frame that painted it
+        QRegion held;                    // the pixels kept, device pixels of that frame
+        QRect bounds;                    // held's bounding rectangle
+        std::vector<uint32_t> pixels;    // bounds' pixels, row by row from its top left
+    };
+    // A picture found for a frame, and how far its pixels lie from where they were, device pixels.
+    struct Found {
+        std::shared_ptr<const Picture> picture;
+        QPoint shift;
+    };
+    // The picture kept of the source in the look that serves a frame of the plane inside `clip`
+    // (its device pixels); none (a null picture) when none does.
+    Found find(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip);
+    // Copies the picture's pixels into the frame, inside `clip` (which it serves).
+    static void copy(const Found& found, const QRegion& clip, const FrameBits& frame);
     // Keeps the frame's pixels inside `clip` (within the frame), painted of the source alone in the
     // look over the cleared frame of the plane: it replaces a picture of the same look whole pixels
     // apart, else the one of the data set used longest ago once kMostPerDataSet are kept.
@@ -66,13 +79,6 @@ public:
     uint64_t taken() const;
 
 private:
-    struct Picture {
-        uint64_t look = 0;
-        KeptDataSetScenes::Plane plane;  // of the frame that painted it
-        QRegion held;                    // the pixels kept, device pixels of that frame
-        QRect bounds;                    // held's bounding rectangle
-        std::vector<uint32_t> pixels;    // bounds' pixels, row by row from its top left
-    };
     struct Entry {
         KeptDataSetScenes::Key key;
         std::weak_ptr<Database> database;
@@ -95,25 +101,27 @@ private:
     size_t bytes_ = 0;
 };
 
-// The keeper of a data set's painted pixels in a frame (SceneDataSet::pixelsKept).
+// The keeper of a data set's painted pixels in a frame (SceneDataSet::pixelsKept). Given the part
+// the data set's items were taken from, and how they were moved onto the frame, it gives them the
+// geometry they were taken without (addGeometry).
 class KeptPixelsOfDataSet : public DataSetPixelsKeeper {
 public:
-    KeptPixelsOfDataSet(KeptDataSetPictures::Source source, const KeptDataSetScenes::Plane& plane)
-        : source_(std::move(source)), plane_(plane)
+    KeptPixelsOfDataSet(KeptDataSetPictures::Source source, const KeptDataSetScenes::Plane& plane, bool geometryLeftOut = false)
+        : source_(std::move(source)), plane_(plane), geometryLeftOut_(geometryLeftOut)
     {
     }
-    bool take(uint64_t look, const QRegion& clip, const FrameBits& frame) override
-    {
-        return KeptDataSetPictures::instance().take(source_, look, plane_, clip, frame);
-    }
-    void keep(uint64_t look, const QRegion& clip, const FrameBits& frame) override
-    {
-        KeptDataSetPictures::instance().keep(source_, look, plane_, clip, frame);
-    }
+    bool hold(uint64_t look, const QRegion& clip) override;
+    bool take(uint64_t look, const QRegion& clip, const FrameBits& frame) override;
+    void keep(uint64_t look, const QRegion& clip, const FrameBits& frame) override;
+    bool geometryLeftOut() const override { return geometryLeftOut_; }
+    void addGeometry(Scene& scene, uint32_t dataSet) override;
 
 private:
     const KeptDataSetPictures::Source source_;
     const KeptDataSetScenes::Plane plane_;
+    bool geometryLeftOut_;
+    uint64_t heldLook_ = 0;
+    KeptDataSetPictures::Found held_;
 };
 
 }  // namespace ce

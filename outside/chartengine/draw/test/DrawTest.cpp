@@ -1526,9 +1526,9 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
 }
 
 // The safety contour's lines of a cell wholly on the screen at a small scale are made once for
-// each displayed contour and taken, moved to the frame's plane, by the frames after it: they lie
-// where a store just opened draws them, the same pixels for the same view, and nearly all the
-// same after a pan.
+// each displayed contour and taken, moved to the frame's plane, by the frames after it (where
+// the cell's pixels painted with them are not copied in): they lie where a store just opened
+// draws them, the same pixels for the same view, and nearly all the same after a pan.
 TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
 {
     const GeoPoint centre = request.geometry.center;
@@ -1538,7 +1538,7 @@ TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
     struct Case {
         QPointF pan;           // plane pixels from the cell's middle
         double safetyContour;  // metres
-        bool linesTaken;       // made by a frame before for this contour
+        bool linesTaken;       // made by a frame before for this contour: the lines, or the cell's pixels with them
     };
     const Case cases[] = {
         {{}, 10.0, false}, {{}, 10.0, true}, {{37.3, -23.6}, 10.0, true}, {{-210, 150.5}, 10.0, true},
@@ -1548,9 +1548,10 @@ TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
         SCOPED_TRACE(testing::Message() << c.pan.x() << "," << c.pan.y() << " contour " << c.safetyContour);
         request.geometry.center = panned(centre, request.geometry.scale, c.pan);
         request.properties[kPropSafetyContour] = Variant(c.safetyContour);
-        const uint64_t before = KeptDataSetScenes::instance().contourLinesTaken();
+        const uint64_t before = KeptDataSetScenes::instance().contourLinesTaken(), picturesBefore = KeptDataSetPictures::instance().taken();
         const QImage kept = drawnBy(db);
-        EXPECT_EQ(KeptDataSetScenes::instance().contourLinesTaken() - before, c.linesTaken ? 1u : 0u);
+        EXPECT_EQ(KeptDataSetScenes::instance().contourLinesTaken() - before + KeptDataSetPictures::instance().taken() - picturesBefore,
+                  c.linesTaken ? 1u : 0u);
         const QImage fresh = freshly();
         int64_t lines = 0, apart = 0;
         for (int y = 0; y < fresh.height(); ++y)
