@@ -344,7 +344,9 @@ void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach&
     auto part = std::make_shared<KeptDataSetScenes::Part>();
     scene.noteRows();  // the part keeps its rows, and a frame that takes it moves them
     part->scene = partFrom(scene, from);
-    part->set.contours = s.contours;
+    part->set.contours = s.contours;  // sorted once, as the scene's are when it is read
+    std::sort(part->set.contours.begin(), part->set.contours.end());
+    part->set.contours.erase(std::unique(part->set.contours.begin(), part->set.contours.end()), part->set.contours.end());
     part->plane = plane_;
     if (whole) part->plane.rect = wholeRect(s.record);
     s.contourLinesKept = std::make_shared<KeptContourLines>(part, plane_, !whole);

@@ -49,7 +49,6 @@ KeptDataSetPictures::Found KeptDataSetPictures::find(const Source& source, uint6
         if (!wholePixelsApart(*e.picture, e.fromPart, plane, shift)) continue;
         if (!(clip.translated(-shift) - e.picture->held).isEmpty()) continue;
         e.used = ++uses_;
-        ++taken_;
         return {e.picture, shift};
     }
     return {};
@@ -58,6 +57,10 @@ KeptDataSetPictures::Found KeptDataSetPictures::find(const Source& source, uint6
 void KeptDataSetPictures::copy(const Found& found, const QRegion& clip, const FrameBits& frame)
 {
     if (!found.picture || !frame.usable) return;
+    {
+        std::lock_guard g(lock_);
+        ++taken_;
+    }
     const Picture& picture = *found.picture;
     const QRect within(0, 0, frame.width, frame.height);
     const int width = picture.bounds.width();
@@ -138,15 +141,17 @@ namespace ce {
 
 bool KeptPixelsOfDataSet::hold(uint64_t look, const QRegion& clip)
 {
+    if (held_.picture && heldLook_ == look && heldClip_ == clip) return true;
     held_ = KeptDataSetPictures::instance().find(source_, look, plane_, clip);
     heldLook_ = look;
+    heldClip_ = clip;
     return held_.picture != nullptr;
 }
 
 bool KeptPixelsOfDataSet::take(uint64_t look, const QRegion& clip, const FrameBits& frame)
 {
     if (!frame.usable || ((!held_.picture || heldLook_ != look) && !hold(look, clip))) return false;
-    KeptDataSetPictures::copy(held_, clip, frame);
+    KeptDataSetPictures::instance().copy(held_, clip, frame);
     return true;
 }
 

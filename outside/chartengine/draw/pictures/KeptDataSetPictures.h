@@ -68,14 +68,14 @@ public:
     // (its device pixels); none (a null picture) when none does.
     Found find(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip);
     // Copies the picture's pixels into the frame, inside `clip` (which it serves).
-    static void copy(const Found& found, const QRegion& clip, const FrameBits& frame);
+    void copy(const Found& found, const QRegion& clip, const FrameBits& frame);
     // Keeps the frame's pixels inside `clip` (within the frame), painted of the source alone in the
     // look over the cleared frame of the plane: it replaces a picture of the same look whole pixels
     // apart, else the one of the data set used longest ago once kMostPerDataSet are kept.
     void keep(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip,
               const FrameBits& frame);
 
-    // How many pictures were taken since the program started (for tests).
+    // How many pictures were copied into frames since the program started (for tests).
     uint64_t taken() const;
 
 private:
@@ -121,6 +121,7 @@ private:
     const KeptDataSetScenes::Plane plane_;
     bool geometryLeftOut_;
     uint64_t heldLook_ = 0;
+    QRegion heldClip_;
     KeptDataSetPictures::Found held_;
 };
 

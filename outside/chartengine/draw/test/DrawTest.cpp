@@ -1285,6 +1285,28 @@ GeoPoint pannedFrom(GeoPoint centre, int32_t scale, QPointF by)
     return p.toGeoF(by);
 }
 
+// The four cells side by side, and a request at 1:1 500 000 on where they meet with a 10 m safety
+// contour and depth.
+class ManyCellsFrame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
+        db = fourCellsSideBySide(home, meeting);
+        ASSERT_TRUE(db);
+        request.geometry.scale = 1500000;
+        request.geometry.center = meeting;
+        request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+    }
+    // The frame of the store opened anew, which keeps nothing of earlier frames.
+    QImage fresh() { return drawChart(Database::open(db->folder(), false), request).convertToFormat(QImage::Format_RGB32); }
+
+    korvan::test::TempProgramFolder home;
+    GeoPoint meeting{};
+    std::shared_ptr<Database> db;
+    SnapshotRequest request;
+};
+
 // How many pixels of two frames of one size differ by more than 40 levels, and how many are
 // chart (not the no-data fill) in the first.
 struct FrameDifference {
@@ -1308,16 +1330,8 @@ FrameDifference frameDifference(const QImage& full, const QImage& other, int32_t
 // bound (0.5 % of the pixels by more than 40 levels), by day and at night: drawn afresh, drawn
 // again from the pixels kept of each cell, and on a larger frame that holds the cells whole,
 // panned by whole pixels (the kept pixels moved) and by fractions of a pixel (painted anew).
-TEST(ManyCellsFrame, FromTheLevelsCellsSideBySideDrawThePictureOfTheFullGeometry)
+TEST_F(ManyCellsFrame, FromTheLevelsCellsSideBySideDrawThePictureOfTheFullGeometry)
 {
-    KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
-    korvan::test::TempProgramFolder home;
-    GeoPoint meeting{};
-    std::shared_ptr<Database> db = fourCellsSideBySide(home, meeting);
-    ASSERT_TRUE(db);
-    SnapshotRequest request;
-    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
-    request.geometry.scale = 1500000;
     struct Frame {
         const char* what;
         QSize size;
@@ -1371,15 +1385,8 @@ TEST(ManyCellsFrame, FromTheLevelsCellsSideBySideDrawThePictureOfTheFullGeometry
 // and draws the picture a store just opened draws for the same view. Every change of the look
 // (scheme, safety contour, display category), a pan by a fraction of a pixel and a write to the
 // store by another program has the cells painted anew.
-TEST(ManyCellsFrame, KeptPixelsOfCellsServeOnlyFramesThatPaintThemAlike)
+TEST_F(ManyCellsFrame, KeptPixelsOfCellsServeOnlyFramesThatPaintThemAlike)
 {
-    KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
-    korvan::test::TempProgramFolder home;
-    GeoPoint meeting{};
-    std::shared_ptr<Database> db = fourCellsSideBySide(home, meeting);
-    ASSERT_TRUE(db);
-    SnapshotRequest request;
-    request.geometry.scale = 1500000;
     struct Case {
         const char* what;
         QSize size;
@@ -1407,7 +1414,6 @@ TEST(ManyCellsFrame, KeptPixelsOfCellsServeOnlyFramesThatPaintThemAlike)
         {"at dusk on the larger screen", whole, kDusk, 10.0, false, {}, 0},
         {"cut, panned 2 pixels east again", cut, kDusk, 10.0, false, {2, 0}, 4},
     };
-    const auto fresh = [&] { return drawChart(Database::open(db->folder(), false), request).convertToFormat(QImage::Format_RGB32); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         request.size = c.size;
@@ -1446,6 +1452,54 @@ TEST(ManyCellsFrame, KeptPixelsOfCellsServeOnlyFramesThatPaintThemAlike)
     EXPECT_EQ(KeptDataSetPictures::instance().taken(), taken);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, fresh());
+}
+
+// Cells taken without their geometry, their kept pixels standing for it, are given it where the
+// frame paints them after all: a draw object's scene played again in another scheme. Where a sink
+// paints between the priorities, the kept pixels serve the priorities below it alone and the
+// cells' later priorities are painted over what the sink painted. Each frame draws the picture a
+// store just opened draws.
+TEST_F(ManyCellsFrame, CellsTakenForTheirPixelsArePaintedWhereThePixelsDoNotServe)
+{
+    request.size = QSize(480, 720);
+    const auto drawn = [&] { return drawChart(db, request).convertToFormat(QImage::Format_RGB32); };
+    drawn();  // the cells' parts and pixels kept
+    {
+        Draw draw;
+        request.draw = &draw;
+        uint64_t before = KeptDataSetPictures::instance().taken();
+        const QImage day = drawn();
+        EXPECT_EQ(KeptDataSetPictures::instance().taken() - before, 4u);
+        request.scheme = kNight;
+        before = KeptDataSetPictures::instance().taken();
+        const QImage night = drawn();
+        EXPECT_TRUE(draw.lastPlayReusedScene());
+        EXPECT_EQ(KeptDataSetPictures::instance().taken(), before);
+        request.draw = nullptr;
+        EXPECT_EQ(night, fresh());
+        request.scheme = kDayBright;
+        EXPECT_EQ(day, fresh());
+    }
+    // A sink that paints a square after the priorities below 8.
+    struct Square : DrawEvents {
+        void onPhase(QPainter& dc, int32_t phase) override
+        {
+            if (phase == 8100) dc.fillRect(QRect(120, 180, 240, 360), QColor(255, 0, 255));
+        }
+        std::vector<int32_t> levelsPaintedAfter() const override { return {8099}; }
+    } square;
+    request.events = &square;
+    const QImage first = drawn();
+    const uint64_t before = KeptDataSetPictures::instance().taken();
+    const QImage again = drawn();
+    EXPECT_EQ(KeptDataSetPictures::instance().taken() - before, 4u);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again, fresh());
+    int64_t over = 0;  // pixels of the square that the cells' last priority painted over
+    for (int y = 180; y < 540; ++y)
+        for (int x = 120; x < 360; ++x) over += again.pixelColor(x, y) != QColor(255, 0, 255);
+    EXPECT_GT(over, 0);
+    EXPECT_LT(over, 240 * 360 / 2);
 }
 
 // Frames at the small scales take what the store keeps of a cell at their level after the first
