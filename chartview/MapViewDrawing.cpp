@@ -331,8 +331,12 @@ void MapView::BK_Execute(std::stop_token stop)
                 ce::DrawContext at{nullptr, threadProjection.screenRect(), nullptr, &threadProjection, &threadViewport, nullptr};
                 const QPointF anchor = at.toDevice(request->patternAnchor);
                 constexpr double kFarthest = 1e9;
+                // The anchor is the screen's middle where the scale last changed: a whole or half
+                // pixel. Taken to the pixel a quarter past it, the projection's rounding errors do
+                // not move it a pixel, so a view panned away and back lays the very pattern.
+                constexpr double kPastAnchor = 0.25;
                 chart.patternAnchor = std::abs(anchor.x()) < kFarthest && std::abs(anchor.y()) < kFarthest
-                                          ? QPoint(int(std::floor(anchor.x())), int(std::floor(anchor.y())))
+                                          ? QPoint(int(std::floor(anchor.x() + kPastAnchor)), int(std::floor(anchor.y() + kPastAnchor)))
                                           : QPoint();
                 chart.chart = drawWholeChart(*request, threadProjection, threadViewport, scene3, *scene.info, chart.patternAnchor);
                 chart.drift = 0;
@@ -386,26 +390,27 @@ QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& proje
                                NoDataBackground& noData, ce::DisplayList& info, QPoint anchor)
 {
     QImage image(r.frame.client, QImage::Format_RGB32);
-    const std::optional<uint32_t> cleared = DrawNoDataBackground(image, projection.screenRect(), r, noData, anchor);
+    const std::optional<ce::FrameBackground> cleared = DrawNoDataBackground(image, projection.screenRect(), r, noData, anchor);
     QPainter painter(&image);
     ce::DrawContext drawContext{&painter, projection.screenRect(), r.draw.get(), &projection, &viewport, &info};
-    // Over one plain colour the engine keeps what each cell paints for the frames after.
+    // Over one plain colour, or the pattern copied whole, the engine keeps what each cell paints
+    // for the frames after over the same background.
     drawContext.clearedTo = cleared;
     BackgroundDraw(painter, drawContext.rect, drawContext, r);
     return image;
 }
 
-std::optional<uint32_t> MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r,
+std::optional<ce::FrameBackground> MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r,
                                                       NoDataBackground& scene3, QPoint anchor) const
 {
     // The presentation's no-data fill and its pattern, laid over every pixel where it can be,
     // else painted over the background colour; with or without charts, as the switch says. Only
     // the S-52 presentation has that fill; under any other the background colour stands.
     const bool pattern = r.noDataPattern && r.library && r.library->name() == kNoDataPresentation;
-    if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return std::nullopt;
+    if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return scene3.filled(anchor);
     const QColor background = BackgroundColour(r.scheme);
     ce::fillFrame(dc, background);
-    if (!pattern) return background.rgba();
+    if (!pattern) return ce::FrameBackground::plain(background.rgba());
     QPainter painter(&dc);
     scene3.paint(painter, screen, r.library, r.scheme, anchor);
     return std::nullopt;

@@ -1266,5 +1266,96 @@ TEST_F(NoaaScenes, AnUnchangedViewFarBelowTheCellsScaleCopiesTheCellsPixels)
     EXPECT_GT(countColour(painted.front(), ce::DEPDW, ce::kDayBright) + countColour(painted.front(), ce::DEPMD, ce::kDayBright), 200);
 }
 
+
+// Far below the cell's scale, over the no-data pattern the main view lays under the chart: the
+// pattern is anchored to a point of the chart, so a view drawn again unchanged (the tick) lays the
+// very pattern under the cell and copies the cell's kept pixels, and a view panned by whole pixels
+// moves the pattern's phase with the cell and copies them moved; a change of the colour scheme or
+// of the background is painted afresh and shows.
+TEST_F(NoaaScenes, OverTheNoDataPatternAnUnchangedOrPannedViewCopiesTheCellsPixels)
+{
+    ViewHarness h;
+    h.start(db, centre, 1500000);
+    const uint8_t patternOn[9] = {0, 1, 1, 1, 1, 0, 0, 0, 0};  // the main view's bytes
+    h.view.SetDrawOptions(patternOn);
+    ASSERT_TRUE(h.waitForScene());
+    const ce::KeptDataSetPictures& kept = ce::KeptDataSetPictures::instance();
+    // Sets the scheme and waits for the frame; whether it copied kept pixels.
+    const auto show = [&](int32_t scheme) {
+        const uint64_t taken = kept.taken();
+        h.view.SetPalette(scheme);
+        EXPECT_TRUE(h.waitForScene());
+        return kept.taken() > taken;
+    };
+    // Pans by `by` screen pixels and waits for the view drawn whole (at once, or at rest after
+    // the last scene shifted); whether it copied.
+    const auto pan = [&](QPoint by) {
+        const uint64_t taken = kept.taken(), shifted = h.view.shiftedScenes();
+        h.view.SetCenterAtScreenPoint(QPoint(640, 512) + by);
+        EXPECT_TRUE(h.waitForScene());
+        if (h.view.shiftedScenes() > shifted) {
+            const uint64_t committed = h.view.committedScenes();
+            EXPECT_TRUE(serveUntil([&] { return h.view.committedScenes() > committed && h.view.CanvasShowsCurrentScene(); }, 10000));
+        }
+        return kept.taken() > taken;
+    };
+    const auto tickCopies = [&](const QImage& painted, const char* name) {
+        for (int tick = 0; tick < 2; ++tick) {
+            const uint64_t taken = kept.taken();
+            h.view.Refresh();
+            ASSERT_TRUE(h.waitForScene()) << name;
+            EXPECT_GT(kept.taken(), taken) << name << ", tick " << tick;
+            EXPECT_EQ(h.shown(), painted) << name << ", tick " << tick;
+        }
+    };
+    const QImage day = h.shown();  // the first frame of the cell: painted
+    tickCopies(day, "day");
+    // The pattern lies under the chart, in its own colours.
+    EXPECT_GT(countColour(day, ce::NODTA, ce::kDayBright), 1000);
+    EXPECT_GT(countColour(day, ce::LANDA, ce::kDayBright), 200);
+
+    // Panned east by whole pixels (not a whole number of the pattern's tiles); a pan north or
+    // south changes the pixels per metre: the cell's pixels lie a fraction of a pixel off there.
+    const QPoint by(13, 0);
+    EXPECT_TRUE(pan(by));
+    const QImage dayPanned = h.shown();
+    // The night there is painted afresh and differs; its ticks copy it.
+    EXPECT_FALSE(show(ce::kNight));
+    const QImage night = h.shown();
+    EXPECT_GT(differingPixels(night, dayPanned, night.rect()), 1280 * 1024 / 2);
+    tickCopies(night, "night");
+    // Back by day, the picture of the day panned again.
+    EXPECT_TRUE(show(ce::kDayBright));
+    EXPECT_EQ(h.shown(), dayPanned);
+    // Panned back: the very picture the first frame painted.
+    EXPECT_TRUE(pan(-by));
+    EXPECT_EQ(h.shown(), day);
+    // At night there, the cell's pixels painted at the panned view, moved with it: the picture
+    // painted there moved back (but for the strips it uncovers and the north arrow's corner).
+    EXPECT_TRUE(show(ce::kNight));
+    const QImage nightBack = h.shown();
+    const QRect inner = nightBack.rect().adjusted(40, 40, -40, -40);
+    QImage moved(night.size(), night.format());
+    moved.fill(Qt::black);
+    {
+        QPainter p(&moved);
+        p.drawImage(by, night);  // the view's centre went east: the chart lay west
+    }
+    const QRect northArrow(0, 0, 160, 160);
+    int differing = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (!northArrow.contains(x, y) && nightBack.pixel(x, y) != moved.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+
+    // Over the plain background the pixels kept over the pattern do not serve: painted afresh.
+    const uint8_t patternOff[9] = {0, 1, 0, 1, 1, 0, 0, 0, 0};
+    const uint64_t taken = kept.taken();
+    h.view.SetDrawOptions(patternOff);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(kept.taken(), taken);
+    EXPECT_GT(differingPixels(h.shown(), nightBack, nightBack.rect()), 1000);
+}
+
 }  // namespace
 }  // namespace korvan::chartview::test

@@ -104,15 +104,15 @@ QImage* plainFrameOf(QPainter& dc)
     return plain ? frame : nullptr;
 }
 
-// The look of a frame over a frame cleared to `cleared` whose first priorities, up to the first a
+// The look of a frame over a picture cleared to `cleared` whose first priorities, up to the first a
 // sink paints after, are painted before any sink paints.
-FrameLook frameLookOf(const std::vector<QColor>& colours, uint32_t cleared, const DepthSettings& depths,
+FrameLook frameLookOf(const std::vector<QColor>& colours, const FrameBackground& cleared, const DepthSettings& depths,
                       const std::map<int, DrawEvents*>& sinks)
 {
     const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
     int end = 1;
     while (!joins[size_t(end - 1)]) ++end;
-    return {colours, cleared, depths, end};
+    return {colours, cleared.pixels, cleared.period, depths, end};
 }
 
 void traceUnreadable(const ChartObject& object)

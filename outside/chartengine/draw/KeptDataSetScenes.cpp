@@ -279,15 +279,16 @@ bool KeptPartsOfFrame::take(const Query& query, const DataSetRecord& set, Scene&
     s.safetyContour = s.contourLinesFor = std::numeric_limits<double>::quiet_NaN();
     s.contourLinesKept = std::make_shared<KeptContourLines>(kept, plane_, wholeOnScreen(query, set));
     const KeptDataSetPictures::Source source{key, query.database(), kept};
+    const FrameBackground cleared = ctx_.clearedTo.value_or(FrameBackground{});
     // Where the pixels kept for the data set's look in this frame serve it, they stand for its geometry.
     bool pictured = false;
     if (look_) {
-        auto pixels = std::make_shared<KeptPixelsOfDataSet>(source, plane_, true);
+        auto pixels = std::make_shared<KeptPixelsOfDataSet>(source, plane_, cleared, true);
         const QRegion clip = screenCoverage(query.database().get(), set, ctx_, screen_, coverages_);
         pictured = pixels->hold(lookOf(*kept, s.groups, !clip.isEmpty()), clip);
         if (pictured) s.pixelsKept = std::move(pixels);
     }
-    if (!pictured) s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(source, plane_);
+    if (!pictured) s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(source, plane_, cleared);
     scene.dataSets.push_back(std::move(s));
     // Copied once, straight into the scene, its rows moved with it.
     scene.appendMoved(kept->scene, uint32_t(scene.dataSets.size() - 1), [&move](DevicePoint p) { return move(p); },
@@ -338,7 +339,8 @@ void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach&
     if (!whole) {
         if (!keyed) return;
         // Read afresh for this frame, its pixels serve a frame of this view again.
-        s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(KeptDataSetPictures::Source{key, query.database(), nullptr}, plane_);
+        s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(KeptDataSetPictures::Source{key, query.database(), nullptr}, plane_,
+                                                              ctx_.clearedTo.value_or(FrameBackground{}));
         if (!wholeOnScreen(query, s.record)) return;
     }
     auto part = std::make_shared<KeptDataSetScenes::Part>();
@@ -351,7 +353,8 @@ void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach&
     if (whole) part->plane.rect = wholeRect(s.record);
     s.contourLinesKept = std::make_shared<KeptContourLines>(part, plane_, !whole);
     // The part is the very items read: its pixels serve the frames that take it.
-    if (keyed) s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(KeptDataSetPictures::Source{key, query.database(), part}, plane_);
+    if (keyed) s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(KeptDataSetPictures::Source{key, query.database(), part}, plane_,
+                                                                      ctx_.clearedTo.value_or(FrameBackground{}));
     if (whole) {
         // Read on its own device: moved onto the frame's, as a later frame takes it.
         const PlaneMove move(part->plane, plane_);

@@ -21,7 +21,8 @@ bool KeptDataSetPictures::shows(const Entry& e, const Source& source)
     return e.fromPart && e.part.lock() == source.part;
 }
 
-bool KeptDataSetPictures::wholePixelsApart(const Picture& picture, bool fromPart, const KeptDataSetScenes::Plane& plane, QPoint& shift)
+bool KeptDataSetPictures::wholePixelsApart(const Picture& picture, bool fromPart, const KeptDataSetScenes::Plane& plane,
+                                           const FrameBackground& background, QPoint& shift)
 {
     const PlaneMove move(picture.plane, plane);
     const QRectF b(picture.bounds);
@@ -35,18 +36,18 @@ bool KeptDataSetPictures::wholePixelsApart(const Picture& picture, bool fromPart
     // Items read afresh are cut and thinned for their frame's view: only that view paints them alike.
     if (!fromPart && (wholeX != 0 || wholeY != 0)) return false;
     shift = QPoint(int(wholeX), int(wholeY));
-    return true;
+    return background.liesUnderAlike(picture.background, shift);
 }
 
 KeptDataSetPictures::Found KeptDataSetPictures::find(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane,
-                                                     const QRegion& clip)
+                                                     const FrameBackground& background, const QRegion& clip)
 {
     if (clip.isEmpty()) return {};
     std::lock_guard g(lock_);
     for (Entry& e : entries_) {
         QPoint shift;
         if (e.picture->look != look || !shows(e, source)) continue;
-        if (!wholePixelsApart(*e.picture, e.fromPart, plane, shift)) continue;
+        if (!wholePixelsApart(*e.picture, e.fromPart, plane, background, shift)) continue;
         if (!(clip.translated(-shift) - e.picture->held).isEmpty()) continue;
         e.used = ++uses_;
         return {e.picture, shift};
@@ -80,13 +81,14 @@ void KeptDataSetPictures::drop(std::vector<Entry>::iterator at)
     entries_.erase(at);
 }
 
-void KeptDataSetPictures::keep(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip,
-                               const FrameBits& frame)
+void KeptDataSetPictures::keep(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane,
+                               const FrameBackground& background, const QRegion& clip, const FrameBits& frame)
 {
     if (!frame.usable || !source.database) return;
     auto picture = std::make_shared<Picture>();
     picture->look = look;
     picture->plane = plane;
+    picture->background = background;
     picture->held = clip & QRect(0, 0, frame.width, frame.height);
     picture->bounds = picture->held.boundingRect();
     if (picture->bounds.isEmpty()) return;
@@ -106,7 +108,7 @@ void KeptDataSetPictures::keep(const Source& source, uint64_t look, const KeptDa
         const bool stale = e->database.expired() || (e->fromPart && e->part.expired()) ||
                            (e->key.database == source.key.database && e->key.revision != source.key.revision);
         QPoint shift;
-        const bool replaced = e->picture->look == look && shows(*e, source) && wholePixelsApart(*e->picture, e->fromPart, plane, shift);
+        const bool replaced = e->picture->look == look && shows(*e, source) && wholePixelsApart(*e->picture, e->fromPart, plane, background, shift);
         if (stale || replaced) {
             bytes_ -= e->bytes;
             e = entries_.erase(e);
@@ -142,7 +144,7 @@ namespace ce {
 bool KeptPixelsOfDataSet::hold(uint64_t look, const QRegion& clip)
 {
     if (held_.picture && heldLook_ == look && heldClip_ == clip) return true;
-    held_ = KeptDataSetPictures::instance().find(source_, look, plane_, clip);
+    held_ = KeptDataSetPictures::instance().find(source_, look, plane_, background_, clip);
     heldLook_ = look;
     heldClip_ = clip;
     return held_.picture != nullptr;
@@ -157,7 +159,7 @@ bool KeptPixelsOfDataSet::take(uint64_t look, const QRegion& clip, const FrameBi
 
 void KeptPixelsOfDataSet::keep(uint64_t look, const QRegion& clip, const FrameBits& frame)
 {
-    KeptDataSetPictures::instance().keep(source_, look, plane_, clip, frame);
+    KeptDataSetPictures::instance().keep(source_, look, plane_, background_, clip, frame);
 }
 
 void KeptPixelsOfDataSet::addGeometry(Scene& scene, uint32_t dataSet)

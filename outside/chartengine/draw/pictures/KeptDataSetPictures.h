@@ -16,7 +16,9 @@
 //  - its look is the same (PaintedLook.h): the colours, that of the cleared frame, the depth
 //    settings, its displayed safety contour and lines, the presentation of each of its items (the
 //    viewing groups) and the priorities painted;
-//  - the pixels kept hold all of the frame's clip of the data set.
+//  - the pixels kept hold all of the frame's clip of the data set;
+//  - they lie over the same background as they were painted over: the same plain colour, or the
+//    same tile whose phase the shift moves with them (FrameBackground::liesUnderAlike).
 // Up to kMostPerDataSet pictures are kept of each data set (views of it, or looks), and no more
 // than kMostBytes in all: past them the pictures used longest ago go, as do those of a store
 // closed since or of another revision of it (when one of the new revision is kept). Safe from
@@ -31,6 +33,7 @@
 #include <mutex>
 #include <vector>
 
+#include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/FrameBits.h"
 #include "outside/chartengine/draw/KeptDataSetScenes.h"
 
@@ -55,6 +58,7 @@ public:
     struct Picture {
         uint64_t look = 0;
         KeptDataSetScenes::Plane plane;  // of the frame that painted it
+        FrameBackground background;      // the one it was painted over
         QRegion held;                    // the pixels kept, device pixels of that frame
         QRect bounds;                    // held's bounding rectangle
         std::vector<uint32_t> pixels;    // bounds' pixels, row by row from its top left
@@ -64,16 +68,18 @@ public:
         std::shared_ptr<const Picture> picture;
         QPoint shift;
     };
-    // The picture kept of the source in the look that serves a frame of the plane inside `clip`
-    // (its device pixels); none (a null picture) when none does.
-    Found find(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip);
+    // The picture kept of the source in the look that serves a frame of the plane over the
+    // background inside `clip` (its device pixels); none (a null picture) when none does.
+    Found find(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const FrameBackground& background,
+               const QRegion& clip);
     // Copies the picture's pixels into the frame, inside `clip` (which it serves).
     void copy(const Found& found, const QRegion& clip, const FrameBits& frame);
     // Keeps the frame's pixels inside `clip` (within the frame), painted of the source alone in the
-    // look over the cleared frame of the plane: it replaces a picture of the same look whole pixels
-    // apart, else the one of the data set used longest ago once kMostPerDataSet are kept.
-    void keep(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const QRegion& clip,
-              const FrameBits& frame);
+    // look over the frame of the plane cleared to the background: it replaces a picture of the
+    // same look whole pixels apart over the same background, else the one of the data set used
+    // longest ago once kMostPerDataSet are kept.
+    void keep(const Source& source, uint64_t look, const KeptDataSetScenes::Plane& plane, const FrameBackground& background,
+              const QRegion& clip, const FrameBits& frame);
 
     // How many pictures were copied into frames since the program started (for tests).
     uint64_t taken() const;
@@ -90,9 +96,11 @@ private:
     };
     // Whether the entry shows the source's items (under lock_).
     static bool shows(const Entry& e, const Source& source);
-    // How far a frame of `plane` lies from the picture's, whole device pixels, where the source
-    // allows it; false when not whole pixels apart there.
-    static bool wholePixelsApart(const Picture& picture, bool fromPart, const KeptDataSetScenes::Plane& plane, QPoint& shift);
+    // How far a frame of `plane` over `background` lies from the picture's, whole device pixels,
+    // where the source allows it; false when not whole pixels apart there, or where the picture
+    // moved so would lie over another background.
+    static bool wholePixelsApart(const Picture& picture, bool fromPart, const KeptDataSetScenes::Plane& plane,
+                                 const FrameBackground& background, QPoint& shift);
     void drop(std::vector<Entry>::iterator at);  // under lock_
 
     mutable std::mutex lock_;
@@ -106,8 +114,10 @@ private:
 // geometry they were taken without (addGeometry).
 class KeptPixelsOfDataSet : public DataSetPixelsKeeper {
 public:
-    KeptPixelsOfDataSet(KeptDataSetPictures::Source source, const KeptDataSetScenes::Plane& plane, bool geometryLeftOut = false)
-        : source_(std::move(source)), plane_(plane), geometryLeftOut_(geometryLeftOut)
+    // `background`: what the frame of the plane was cleared to.
+    KeptPixelsOfDataSet(KeptDataSetPictures::Source source, const KeptDataSetScenes::Plane& plane, const FrameBackground& background,
+                        bool geometryLeftOut = false)
+        : source_(std::move(source)), plane_(plane), background_(background), geometryLeftOut_(geometryLeftOut)
     {
     }
     bool hold(uint64_t look, const QRegion& clip) override;
@@ -119,6 +129,7 @@ public:
 private:
     const KeptDataSetPictures::Source source_;
     const KeptDataSetScenes::Plane plane_;
+    const FrameBackground background_;
     bool geometryLeftOut_;
     uint64_t heldLook_ = 0;
     QRegion heldClip_;

@@ -11,6 +11,7 @@ DataSetLook::DataSetLook(const FrameLook& frame, double safetyContour, bool cont
 {
     for (const QColor& c : frame.colours) mix(c.rgba());
     mix(frame.cleared);
+    mix(uint64_t(uint32_t(frame.clearedPeriod)));
     for (const double d : {frame.depths.shallowContour, frame.depths.safetyContour, frame.depths.deepContour, frame.depths.safetyDepth})
         mix(std::bit_cast<uint64_t>(d));
     mix(uint64_t(uint32_t(frame.endPriority)));

@@ -1,7 +1,8 @@
 #pragma once
 // What decides the pixels a data set of a scene paints, besides its items' device geometry and
-// the frame's plane, as one number: the colour table and the colour of the cleared frame under
-// it, the depth settings and the priorities painted (the frame's look), its displayed safety
+// the frame's plane, as one number: the colour table and the background of the cleared frame
+// under it (its colour, or its tile's pixels: where the tile lies is checked where pixels are
+// taken), the depth settings and the priorities painted (the frame's look), its displayed safety
 // contour and whether its lines are painted, and the presentation of each of its items in their
 // order (what the viewing groups show). Data sets of equal items in equal looks paint equal pixels.
 
@@ -16,7 +17,8 @@ namespace ce {
 // What all data sets of a frame share of their looks.
 struct FrameLook {
     std::vector<QColor> colours;
-    uint32_t cleared = 0;  // ARGB
+    uint64_t cleared = 0;    // FrameBackground::pixels of the frame under the chart
+    int clearedPeriod = 0;   // FrameBackground::period
     DepthSettings depths;
     int endPriority = 0;   // priorities [0, endPriority) painted
 };

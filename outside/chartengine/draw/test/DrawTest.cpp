@@ -1800,5 +1800,34 @@ TEST(DrawApart, CellsSideBySidePaintTheFrameOfOnePiece)
         }
 }
 
+
+// Kept pixels moved onto a frame lie over what they were painted over: the same plain colour
+// anywhere; over a tile, where the shift moves the tile's phase with them (the anchor moved with
+// the chart, or a shift of whole tiles under an anchor fixed to the screen).
+TEST(FrameBackgroundTest, PixelsMovedLieOverTheSameBackgroundOnlyWhereTheTilesPhaseMovesWithThem)
+{
+    const FrameBackground grey = FrameBackground::plain(0xff808080), dark = FrameBackground::plain(0xff202020);
+    const FrameBackground tile{0x1234, 8, QPoint(3, 5)};
+    struct Case {
+        const char* what;
+        FrameBackground was, now;
+        QPoint shift;
+        bool alike;
+    };
+    const Case cases[] = {
+        {"plain, unmoved", grey, grey, {}, true},
+        {"plain, moved", grey, grey, QPoint(-13, 7), true},
+        {"another colour", grey, dark, {}, false},
+        {"a tile over a plain colour", grey, tile, {}, false},
+        {"tile, unmoved", tile, tile, {}, true},
+        {"anchor moved with the chart", tile, FrameBackground{0x1234, 8, QPoint(-10, 12)}, QPoint(-13, 7), true},
+        {"anchor moved otherwise", tile, FrameBackground{0x1234, 8, QPoint(-9, 12)}, QPoint(-13, 7), false},
+        {"anchor fixed, whole tiles", tile, tile, QPoint(16, -8), true},
+        {"anchor fixed, a part of a tile", tile, tile, QPoint(3, 0), false},
+        {"another tile", tile, FrameBackground{0x4321, 8, QPoint(3, 5)}, {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.now.liesUnderAlike(c.was, c.shift), c.alike) << c.what;
+}
+
 }  // namespace
 }  // namespace ce
