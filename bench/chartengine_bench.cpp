@@ -457,8 +457,9 @@ BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(be
 // the first of a store take what the store and the draw keep of each cell at the small scales'
 // levels; the first frame of the store opened anew (its pages in the page cache) is timed apart,
 // and what is kept is counted in the resident set after the frames. The second argument pans
-// each frame from the one before (a few pixels east, north, west and south in turn) instead of
-// drawing the same view again.
+// each frame from the one before instead of drawing the same view again: 1, a few pixels east,
+// north, west and south in turn (round a small square, so that every fourth frame shows a view
+// drawn before); 2, three whole pixels east each frame (never a view drawn before).
 void BM_DrawManyCellsFrame(benchmark::State& state)
 {
     Chart* c = chart(state);
@@ -467,7 +468,7 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
     if (!many.db) return state.SkipWithError(many.why.c_str());
     const int32_t scale = int32_t(state.range(0));
-    const bool panning = state.range(1) != 0;
+    const int64_t panning = state.range(1);
     ce::SnapshotRequest manyFrame = korvan::bench::noaaFrameAt(many.centre(), scale);
     const ce::SnapshotRequest oneFrame = frameAt(*c, scale);
     const int64_t residentBefore = residentBytes("VmRSS:");
@@ -487,12 +488,12 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     const QPointF pans[] = {{7.5, 0}, {0, 6.25}, {-7.5, 0}, {0, -6.25}};
     size_t nextPan = 0;
     const auto pan = [&] {
-        if (!panning) return;
+        if (panning == 0) return;
         ce::Projection p;
         ce::ProjectionInit init = manyFrame.geometry;
         init.scale = scale;
         p.put(init);
-        manyFrame.geometry.center = p.toGeoF(pans[nextPan++ % std::size(pans)]);
+        manyFrame.geometry.center = p.toGeoF(panning == 1 ? pans[nextPan++ % std::size(pans)] : QPointF(3, 0));
     };
     const auto peakOf = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request) {
         malloc_trim(0);
@@ -539,7 +540,7 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     state.counters["store_MB"] = double(many.storeBytes) / 1e6;
     korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_DrawManyCellsFrame)->Args({1500000, 0})->Args({1500000, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_DrawManyCellsFrame)->Args({1500000, 0})->Args({1500000, 1})->Args({1500000, 2})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
 // and the 95th percentile of the frames. The second argument is where the spinners run

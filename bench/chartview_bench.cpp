@@ -22,12 +22,14 @@
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
 #include "bench/NoaaChartView.h"
+#include "chartmanager/DisplaySettingsApply.h"
 #include "chartview/MapView.h"
 
 namespace {
@@ -107,6 +109,29 @@ void BM_UnchangedRedraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UnchangedRedraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The unchanged view far below the cell's scale, as each second's tick draws it again, with the
+// no-data pattern under the chart (argument 1, as the main view draws) or the plain background.
+void BM_UnchangedRedrawFarOut(benchmark::State& state)
+{
+    ShownChart* c = chartAtScale(state, 1500000);
+    if (!c) return;
+    std::array<uint8_t, 9> options = korvan::chartmanager::MainViewDrawOptions({});
+    options[2] = uint8_t(state.range(0));
+    uint64_t last = c->view.committedScenes();
+    c->view.SetDrawOptions(options.data());
+    c->waitForScene(last);
+    for (auto _ : state) {
+        last = c->view.committedScenes();
+        c->view.Refresh();
+        c->waitForScene(last);
+    }
+    options = korvan::chartmanager::MainViewDrawOptions({});
+    last = c->view.committedScenes();
+    c->view.SetDrawOptions(options.data());
+    c->waitForScene(last);
+}
+BENCHMARK(BM_UnchangedRedrawFarOut)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Pan100(benchmark::State& state)
 {

@@ -637,9 +637,10 @@ private:
     // Sets every pixel of `dc` (a picture of `screen`, the drawing's screen rectangle in centred
     // coordinates) to the no-data background: the presentation's no-data fill and pattern
     // anchored at `anchor` (cached in `scene3`) when the request asks for it and shows databases,
-    // else the request's background colour.
-    void DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r, NoDataBackground& scene3,
-                              QPoint anchor) const;
+    // else the request's background colour. What every pixel was set to: one plain colour, or
+    // the pattern's tile where it was copied whole; none where the pattern was painted over.
+    std::optional<ce::FrameBackground> DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r, NoDataBackground& scene3,
+                                                 QPoint anchor) const;
     // The no-data background colour of colour scheme `scheme` (0..4, clamped), with charts or
     // without: a view without charts keeps the scheme too, as the day's colour would dazzle at
     // night.

@@ -331,8 +331,12 @@ void MapView::BK_Execute(std::stop_token stop)
                 ce::DrawContext at{nullptr, threadProjection.screenRect(), nullptr, &threadProjection, &threadViewport, nullptr};
                 const QPointF anchor = at.toDevice(request->patternAnchor);
                 constexpr double kFarthest = 1e9;
+                // The anchor is the screen's middle where the scale last changed: a whole or half
+                // pixel. Taken to the pixel a quarter past it, the projection's rounding errors do
+                // not move it a pixel, so a view panned away and back lays the very pattern.
+                constexpr double kPastAnchor = 0.25;
                 chart.patternAnchor = std::abs(anchor.x()) < kFarthest && std::abs(anchor.y()) < kFarthest
-                                          ? QPoint(int(std::floor(anchor.x())), int(std::floor(anchor.y())))
+                                          ? QPoint(int(std::floor(anchor.x() + kPastAnchor)), int(std::floor(anchor.y() + kPastAnchor)))
                                           : QPoint();
                 chart.chart = drawWholeChart(*request, threadProjection, threadViewport, scene3, *scene.info, chart.patternAnchor);
                 chart.drift = 0;
@@ -386,25 +390,30 @@ QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& proje
                                NoDataBackground& noData, ce::DisplayList& info, QPoint anchor)
 {
     QImage image(r.frame.client, QImage::Format_RGB32);
-    DrawNoDataBackground(image, projection.screenRect(), r, noData, anchor);
+    const std::optional<ce::FrameBackground> cleared = DrawNoDataBackground(image, projection.screenRect(), r, noData, anchor);
     QPainter painter(&image);
     ce::DrawContext drawContext{&painter, projection.screenRect(), r.draw.get(), &projection, &viewport, &info};
+    // Over one plain colour, or the pattern copied whole, the engine keeps what each cell paints
+    // for the frames after over the same background.
+    drawContext.clearedTo = cleared;
     BackgroundDraw(painter, drawContext.rect, drawContext, r);
     return image;
 }
 
-void MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r, NoDataBackground& scene3,
-                                   QPoint anchor) const
+std::optional<ce::FrameBackground> MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r,
+                                                      NoDataBackground& scene3, QPoint anchor) const
 {
     // The presentation's no-data fill and its pattern, laid over every pixel where it can be,
     // else painted over the background colour; with or without charts, as the switch says. Only
     // the S-52 presentation has that fill; under any other the background colour stands.
     const bool pattern = r.noDataPattern && r.library && r.library->name() == kNoDataPresentation;
-    if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return;
-    ce::fillFrame(dc, BackgroundColour(r.scheme));
-    if (!pattern) return;
+    if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return scene3.filled(anchor);
+    const QColor background = BackgroundColour(r.scheme);
+    ce::fillFrame(dc, background);
+    if (!pattern) return ce::FrameBackground::plain(background.rgba());
     QPainter painter(&dc);
     scene3.paint(painter, screen, r.library, r.scheme, anchor);
+    return std::nullopt;
 }
 
 QColor MapView::BackgroundColour(int32_t scheme) { return backgroundColours[std::clamp(scheme, 0, 4)]; }
@@ -468,6 +477,25 @@ private:
     AioCanvas canvas_;
 };
 
+// The layers connected to a draw object as its sink while it lives, or until end().
+class ConnectedLayers {
+public:
+    ConnectedLayers(ce::Draw& draw, DrawingLayers* layers) : draw_(draw), cookie_(layers ? draw.connect(layers) : 0) {}
+    ~ConnectedLayers() { end(); }
+    ConnectedLayers(const ConnectedLayers&) = delete;
+    ConnectedLayers& operator=(const ConnectedLayers&) = delete;
+    bool any() const { return cookie_ != 0; }
+    void end()
+    {
+        if (cookie_ != 0) draw_.disconnect(cookie_);
+        cookie_ = 0;
+    }
+
+private:
+    ce::Draw& draw_;
+    int cookie_;
+};
+
 }  // namespace
 
 void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, const DrawRequest& r)
@@ -514,6 +542,21 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
         // symbolisation still leaves the engine's picture and the updated objects drawn.
         try {
             if (r.library && ctx.draw) {
+                const auto playThrew = [&](const std::exception& e) {
+                    char text[160];
+                    std::snprintf(text, sizeof text, "Play threw an exception (Pos=%s Scl=%d)", drawnAt().c_str(), int(r.init.scale));
+                    traceArrow("BackgroundDraw", std::string(text) + ": " + e.what());
+                };
+                // The layers are connected before the scene is collected, so that it is collected
+                // for the priorities the play paints before and after them (what a cell's kept
+                // pixels can stand for).
+                std::optional<DrawingLayers> layers;
+                try {
+                    layers.emplace(*this, ctx, r.radar, r.aio);
+                } catch (const std::exception& e) {
+                    playThrew(e);
+                }
+                ConnectedLayers connected(*ctx.draw, layers && layers->wanted() ? &*layers : nullptr);
                 try {
                     if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0) {
                         char text[96];
@@ -527,31 +570,24 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
                     traceArrow("BackgroundDraw", std::string(text) + ": " + e.what());
                 }
                 try {
-                    DrawingLayers layers(*this, ctx, r.radar, r.aio);
-                    layers.drawSink.BeginPass();
-                    const int cookie = layers.wanted() ? ctx.draw->connect(&layers) : 0;
-                    HRESULT hr = S_OK;
-                    try {
-                        hr = ctx.draw->play(ctx, r.properties);
-                    } catch (...) {
-                        if (cookie != 0) ctx.draw->disconnect(cookie);
-                        throw;
-                    }
-                    if (cookie != 0) {
-                        ctx.draw->disconnect(cookie);
-                        layers.drawSink.EndPass(dc);
-                    }
-                    if (hr < 0) {
-                        char text[160];
-                        std::snprintf(text, sizeof text, "Play FAILED (Result=%#8.8x Pos=%s Scl=%d)", unsigned(hr),
-                                      drawnAt().c_str(), int(r.init.scale));
-                        traceArrow("BackgroundDraw", text);
+                    if (layers) {
+                        layers->drawSink.BeginPass();
+                        const HRESULT hr = ctx.draw->play(ctx, r.properties);
+                        if (connected.any()) {
+                            connected.end();
+                            layers->drawSink.EndPass(dc);
+                        }
+                        if (hr < 0) {
+                            char text[160];
+                            std::snprintf(text, sizeof text, "Play FAILED (Result=%#8.8x Pos=%s Scl=%d)", unsigned(hr),
+                                          drawnAt().c_str(), int(r.init.scale));
+                            traceArrow("BackgroundDraw", text);
+                        }
                     }
                 } catch (const std::exception& e) {
-                    char text[160];
-                    std::snprintf(text, sizeof text, "Play threw an exception (Pos=%s Scl=%d)", drawnAt().c_str(), int(r.init.scale));
-                    traceArrow("BackgroundDraw", std::string(text) + ": " + e.what());
+                    playThrew(e);
                 }
+                connected.end();  // the updated objects are drawn without the layers
                 if (r.review.on && ctx.info) {
                     std::vector<UpdatedObject> updated;
                     std::vector<std::shared_ptr<ce::ChartObject>> oldVersions;

@@ -38,6 +38,10 @@ bool NoDataBackground::ready(const QRect& screen, const std::shared_ptr<ce::Pres
     }
     // Opaque pixels are the same as RGB ones, which are copied onto a frame as they are.
     if (opaque(image_)) image_ = std::move(image_).convertToFormat(QImage::Format_RGB32);
+    // FNV-1a over the tile's pixels (the picture repeats it from its top left).
+    tile_ = 14695981039346656037ull;
+    for (int y = 0; y < kPatternPeriod && y < image_.height(); ++y)
+        for (int x = 0; x < kPatternPeriod && x < image_.width(); ++x) tile_ = (tile_ ^ image_.pixel(x, y)) * 1099511628211ull;
     screen_ = screen;
     scheme_ = scheme;
     library_ = library;
@@ -62,5 +66,7 @@ bool NoDataBackground::fill(QImage& frame, const QRect& screen, const std::share
     if (frame.size() != screen.size() || !ready(screen, library, scheme)) return false;
     return ce::copyIntoFrame(frame, image_, cornerFor(anchor));
 }
+
+ce::FrameBackground NoDataBackground::filled(QPoint anchor) const { return {tile_, kPatternPeriod, anchor}; }
 
 }  // namespace korvan::chartview

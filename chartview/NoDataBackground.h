@@ -11,6 +11,7 @@
 #include <QRect>
 #include <memory>
 
+#include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 
 namespace korvan::chartview {
@@ -28,6 +29,10 @@ public:
     bool fill(QImage& frame, const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library, int32_t scheme,
               QPoint anchor);
 
+    // What `fill` set the frame to: the pattern's tile (a hash of its pixels) anchored at
+    // `anchor`; call after a fill that succeeded.
+    ce::FrameBackground filled(QPoint anchor) const;
+
     // The period of the dot pattern, pixels.
     static constexpr int kPatternPeriod = 8;
 
@@ -42,6 +47,7 @@ private:
     // The screen and one period more, the pattern anchored at its top left; of 32-bit RGB pixels
     // when the background is opaque throughout, as it is in every colour scheme of the library.
     QImage image_;
+    uint64_t tile_ = 0;  // a hash of the pixels of the period's square at image_'s top left
     QRect screen_;
     int32_t scheme_ = -1;
     std::shared_ptr<ce::PresentationLibrary> library_;

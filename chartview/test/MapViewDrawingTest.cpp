@@ -18,6 +18,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/Symbolisation.h"
+#include "outside/chartengine/draw/pictures/KeptDataSetPictures.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
@@ -1174,6 +1175,186 @@ TEST_F(NoaaScenes, ADatabaseRemovedWhileDrawingLeavesAnEmptyScene)
     ASSERT_TRUE(h.waitForScene());
     EXPECT_EQ(countColour(h.shown(), ce::DEPSC, 0), 0);
     EXPECT_GT(countColour(h.shown(), ce::NODTA, ce::kDayBright, QRect(800, 700, 400, 300)), 400 * 300 / 2);
+}
+
+// Far below the cell's scale, over the plain background, a view drawn again unchanged (as each
+// second's tick draws it under own ship and the targets) copies the cell's pixels kept from the
+// frame before and shows the very picture that frame painted; a change of the colour scheme or of
+// the safety contour is painted afresh and shows, and a view back in the first look copies again.
+TEST_F(NoaaScenes, AnUnchangedViewFarBelowTheCellsScaleCopiesTheCellsPixels)
+{
+    ViewHarness h;
+    h.start(db, centre, 1500000);
+    const uint8_t options[9] = {0, 1, 0, 1, 1, 0, 0, 0, 0};  // the main view's bytes, the no-data pattern off
+    h.view.SetDrawOptions(options);
+    ASSERT_TRUE(h.waitForScene());
+    const ce::KeptDataSetPictures& kept = ce::KeptDataSetPictures::instance();
+    const auto safetyContour = [](float metres) {
+        TMapDisplayParameters p = defaultInitialValues().displayParameters;
+        p.setReal4(1, metres);
+        p.setReal4(3, metres);
+        return p;
+    };
+    struct Look {
+        int32_t scheme;
+        float contour;
+        bool keptBefore;  // a frame before painted the cell in this look
+    };
+    const Look looks[] = {{ce::kDayBright, 5, false}, {ce::kNight, 5, false}, {ce::kNight, 50, false}, {ce::kDayBright, 5, true}};
+    std::vector<QImage> painted;
+    for (const Look& l : looks) {
+        const std::string name = std::to_string(l.scheme) + " at " + std::to_string(int(l.contour)) + " m";
+        uint64_t taken = kept.taken();
+        h.view.BeginUpdate();
+        h.view.SetPalette(l.scheme);
+        h.view.SetDisplayParameters(safetyContour(l.contour));
+        h.view.EndUpdate();
+        ASSERT_TRUE(h.waitForScene()) << name;
+        const QImage first = h.shown();
+        EXPECT_EQ(kept.taken() > taken, l.keptBefore) << name;
+        if (l.keptBefore) {
+            EXPECT_EQ(first, painted.front()) << name;
+        } else {
+            for (const QImage& other : painted) EXPECT_GT(differingPixels(first, other, first.rect()), 20) << name;
+            painted.push_back(first);
+        }
+        for (int tick = 0; tick < 2; ++tick) {
+            taken = kept.taken();
+            h.view.Refresh();
+            ASSERT_TRUE(h.waitForScene()) << name;
+            EXPECT_GT(kept.taken(), taken) << name << ", tick " << tick;
+            EXPECT_EQ(h.shown(), first) << name << ", tick " << tick;
+        }
+    }
+    // With the radar echoes slotted in after the area fills, the pixels kept stand for what lies
+    // under them: the first frame paints the cell, the next copy its fills and paint the echoes
+    // and all over them again.
+    struct Echoes : RadarOverlayForView {
+        void DrawToView(QPainter& dc) override
+        {
+            ++drawn;
+            dc.fillRect(QRect(200, 200, 40, 40), QColor(255, 0, 255));  // off the cell
+        }
+        void SceneCommitted(const QImage&) override {}
+        void ChartChanging() override {}
+        bool OverlayActive() const override { return false; }
+        std::mutex& DrawingLock() override { return lock; }
+        void UpdateColours() override {}
+        std::atomic<int> drawn{0};
+        std::mutex lock;
+    } radar;
+    uint64_t taken = kept.taken();
+    h.view.SetRadarOverlay(&radar, true);
+    ASSERT_TRUE(h.waitForScene());
+    const QImage echoed = h.shown();
+    EXPECT_EQ(kept.taken(), taken);
+    EXPECT_EQ(differingPixels(echoed, painted.front(), QRect(200, 200, 40, 40)), 40 * 40);
+    for (int tick = 0; tick < 2; ++tick) {
+        taken = kept.taken();
+        const int drawn = radar.drawn;
+        h.view.Refresh();
+        ASSERT_TRUE(h.waitForScene());
+        EXPECT_GT(kept.taken(), taken) << "tick " << tick;
+        EXPECT_GT(radar.drawn, drawn) << "tick " << tick;
+        EXPECT_EQ(h.shown(), echoed) << "tick " << tick;
+    }
+    h.view.SetRadarOverlay(nullptr, false);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(h.shown(), painted.front());
+    // The cell is in view, with its land and depth shading.
+    EXPECT_GT(countColour(painted.front(), ce::LANDA, ce::kDayBright), 200);
+    EXPECT_GT(countColour(painted.front(), ce::DEPDW, ce::kDayBright) + countColour(painted.front(), ce::DEPMD, ce::kDayBright), 200);
+}
+
+
+// Far below the cell's scale, over the no-data pattern the main view lays under the chart: the
+// pattern is anchored to a point of the chart, so a view drawn again unchanged (the tick) lays the
+// very pattern under the cell and copies the cell's kept pixels, and a view panned by whole pixels
+// moves the pattern's phase with the cell and copies them moved; a change of the colour scheme or
+// of the background is painted afresh and shows.
+TEST_F(NoaaScenes, OverTheNoDataPatternAnUnchangedOrPannedViewCopiesTheCellsPixels)
+{
+    ViewHarness h;
+    h.start(db, centre, 1500000);
+    const uint8_t patternOn[9] = {0, 1, 1, 1, 1, 0, 0, 0, 0};  // the main view's bytes
+    h.view.SetDrawOptions(patternOn);
+    ASSERT_TRUE(h.waitForScene());
+    const ce::KeptDataSetPictures& kept = ce::KeptDataSetPictures::instance();
+    // Sets the scheme and waits for the frame; whether it copied kept pixels.
+    const auto show = [&](int32_t scheme) {
+        const uint64_t taken = kept.taken();
+        h.view.SetPalette(scheme);
+        EXPECT_TRUE(h.waitForScene());
+        return kept.taken() > taken;
+    };
+    // Pans by `by` screen pixels and waits for the view drawn whole (at once, or at rest after
+    // the last scene shifted); whether it copied.
+    const auto pan = [&](QPoint by) {
+        const uint64_t taken = kept.taken(), shifted = h.view.shiftedScenes();
+        h.view.SetCenterAtScreenPoint(QPoint(640, 512) + by);
+        EXPECT_TRUE(h.waitForScene());
+        if (h.view.shiftedScenes() > shifted) {
+            const uint64_t committed = h.view.committedScenes();
+            EXPECT_TRUE(serveUntil([&] { return h.view.committedScenes() > committed && h.view.CanvasShowsCurrentScene(); }, 10000));
+        }
+        return kept.taken() > taken;
+    };
+    const auto tickCopies = [&](const QImage& painted, const char* name) {
+        for (int tick = 0; tick < 2; ++tick) {
+            const uint64_t taken = kept.taken();
+            h.view.Refresh();
+            ASSERT_TRUE(h.waitForScene()) << name;
+            EXPECT_GT(kept.taken(), taken) << name << ", tick " << tick;
+            EXPECT_EQ(h.shown(), painted) << name << ", tick " << tick;
+        }
+    };
+    const QImage day = h.shown();  // the first frame of the cell: painted
+    tickCopies(day, "day");
+    // The pattern lies under the chart, in its own colours.
+    EXPECT_GT(countColour(day, ce::NODTA, ce::kDayBright), 1000);
+    EXPECT_GT(countColour(day, ce::LANDA, ce::kDayBright), 200);
+
+    // Panned east by whole pixels (not a whole number of the pattern's tiles); a pan north or
+    // south changes the pixels per metre: the cell's pixels lie a fraction of a pixel off there.
+    const QPoint by(13, 0);
+    EXPECT_TRUE(pan(by));
+    const QImage dayPanned = h.shown();
+    // The night there is painted afresh and differs; its ticks copy it.
+    EXPECT_FALSE(show(ce::kNight));
+    const QImage night = h.shown();
+    EXPECT_GT(differingPixels(night, dayPanned, night.rect()), 1280 * 1024 / 2);
+    tickCopies(night, "night");
+    // Back by day, the picture of the day panned again.
+    EXPECT_TRUE(show(ce::kDayBright));
+    EXPECT_EQ(h.shown(), dayPanned);
+    // Panned back: the very picture the first frame painted.
+    EXPECT_TRUE(pan(-by));
+    EXPECT_EQ(h.shown(), day);
+    // At night there, the cell's pixels painted at the panned view, moved with it: the picture
+    // painted there moved back (but for the strips it uncovers and the north arrow's corner).
+    EXPECT_TRUE(show(ce::kNight));
+    const QImage nightBack = h.shown();
+    const QRect inner = nightBack.rect().adjusted(40, 40, -40, -40);
+    QImage moved(night.size(), night.format());
+    moved.fill(Qt::black);
+    {
+        QPainter p(&moved);
+        p.drawImage(by, night);  // the view's centre went east: the chart lay west
+    }
+    const QRect northArrow(0, 0, 160, 160);
+    int differing = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (!northArrow.contains(x, y) && nightBack.pixel(x, y) != moved.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+
+    // Over the plain background the pixels kept over the pattern do not serve: painted afresh.
+    const uint8_t patternOff[9] = {0, 1, 0, 1, 1, 0, 0, 0, 0};
+    const uint64_t taken = kept.taken();
+    h.view.SetDrawOptions(patternOff);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(kept.taken(), taken);
+    EXPECT_GT(differingPixels(h.shown(), nightBack, nightBack.rect()), 1000);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
     DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, request.info};
     const QRect& r = ctx.rect;
     fillFrame(image, tokenColour(NODTA, request.scheme));
+    ctx.clearedTo = FrameBackground::plain(tokenColour(NODTA, request.scheme).rgba());
     if (request.info) request.info->clear();
 
     // The query area: the rotated screen's bounding square in the plane.

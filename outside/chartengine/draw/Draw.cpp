@@ -28,6 +28,8 @@
 #include "platform/threads/PartPool.h"
 #include "outside/chartengine/draw/bands/ScenePainting.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
+#include "outside/chartengine/draw/pictures/FramePictures.h"
+#include "outside/chartengine/draw/pictures/PaintedLook.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "platform/win/Trace.h"
 
@@ -49,7 +51,6 @@ constexpr size_t kMostItemPainters = 7;
 // measured with nine cells of a portfolio in view on a busy machine, three painted them as soon
 // as nine did.
 constexpr size_t kDataSetPainters = 3;
-constexpr int32_t kSafetyContourGroup = 13010;
 
 // The phase a sink is told of after the scene's priority p (0..9) is painted.
 constexpr int32_t phaseOf(int p) { return p * 1000 + 100; }
@@ -93,6 +94,27 @@ bool leftOutByFrame(const ChartObject& object, double span, uint32_t detailScale
            !store::carriesName(r.attributes) && object.database()->detailLevelAt(detailScale) > 0;
 }
 
+// The frame of 32-bit pixels the painter paints as it is (no clip, transform or antialiasing),
+// which painters of its bands and data sets paint into directly; null when it does not.
+QImage* plainFrameOf(QPainter& dc)
+{
+    QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
+    const bool plain = frame && (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
+                       !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
+    return plain ? frame : nullptr;
+}
+
+// The look of a frame over a picture cleared to `cleared` whose first priorities, up to the first a
+// sink paints after, are painted before any sink paints.
+FrameLook frameLookOf(const std::vector<QColor>& colours, const FrameBackground& cleared, const DepthSettings& depths,
+                      const std::map<int, DrawEvents*>& sinks)
+{
+    const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
+    int end = 1;
+    while (!joins[size_t(end - 1)]) ++end;
+    return {colours, cleared.pixels, cleared.period, depths, end};
+}
+
 void traceUnreadable(const ChartObject& object)
 {
     korvan::win::Trace("Draw::collect", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
@@ -103,7 +125,7 @@ void traceUnreadable(const ChartObject& object)
 Draw::Draw() { setColours(colourTable(kDayBright)); }
 
 HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
-                      const PropertyTable& /*properties*/)
+                      const PropertyTable& properties)
 {
     if (!ctx.projection) return E_POINTER;
     std::lock_guard g(lock_);
@@ -128,26 +150,34 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
     const DataSetPassOver passOver = [&hidden](const Query& query, const DataSetRecord& set) {
         return hidden.count({query.database().get(), set.id}) != 0;
     };
-    // At the kept levels a data set wholly on the screen is taken as an earlier frame made it.
-    std::optional<KeptPartsOfFrame> keeper;
-    if (KeptPartsOfFrame::serves(ctx)) keeper.emplace(ctx, coverages);
     // Far below the cells' scales the frame leaves out what lies within half of its pixel.
     const double leftOutSpan = leavingOutSpan(ctx);
-    const HRESULT hr = collectScene(queries, pending_, [&ctx, leftOutSpan](Scene& into) -> ItemReader {
+    // The objects that go into a part of the scene, on the device of `within` (the frame's, or
+    // one round a data set read whole).
+    const KeptPartsOfFrame::ItemReaderWithin readerWithin = [leftOutSpan](Scene& into, const DrawContext& within) -> ItemReader {
         // Each part of the scene has its own shapes (their clip keeps scratch space).
-        auto shapes = std::make_shared<DeviceShapes>(ctx, into);
-        return [&ctx, &into, shapes, leftOutSpan](const std::shared_ptr<ChartObject>& object, SceneItem& item) {
-            if (leftOutByFrame(*object, leftOutSpan, ctx.detailScale())) return false;
+        auto shapes = std::make_shared<DeviceShapes>(within, into);
+        return [&within, &into, shapes, leftOutSpan](const std::shared_ptr<ChartObject>& object, SceneItem& item) {
+            if (leftOutByFrame(*object, leftOutSpan, within.detailScale())) return false;
             const Style style = presentationOf(item.traits, DepthSettings{}, std::numeric_limits<double>::quiet_NaN()).style;
             const DeviceShapes::Result added = shapes->add(*object, style, item);
             if (added == DeviceShapes::Result::Unreadable) traceUnreadable(*object);
             if (added != DeviceShapes::Result::Added) return false;
             SceneText text;
             text.item = uint32_t(into.items.size());
-            if (sceneTextOf(*object, shapes->geometry(), ctx, text)) into.texts.push_back(std::move(text));
+            if (sceneTextOf(*object, shapes->geometry(), within, text)) into.texts.push_back(std::move(text));
             return true;
         };
-    }, hidden.empty() ? DataSetPassOver{} : passOver, ctx.detailScale(), keeper ? &*keeper : nullptr);
+    };
+    // At the kept levels a data set is taken as an earlier frame made it; over a cleared frame,
+    // where pixels kept of it serve the frame's look, without its geometry.
+    std::optional<KeptPartsOfFrame> keeper;
+    std::optional<FrameLook> look;
+    if (ctx.clearedTo && ctx.dc && plainFrameOf(*ctx.dc)) look = frameLookOf(colours_, *ctx.clearedTo, depthSettingsOf(properties), sinks_);
+    if (look && look->endPriority != ScenePainting::kPriorities) look.reset();  // the later priorities need the geometry
+    if (KeptPartsOfFrame::serves(ctx)) keeper.emplace(ctx, coverages, readerWithin, look ? &*look : nullptr);
+    const HRESULT hr = collectScene(queries, pending_, [&ctx, &readerWithin](Scene& into) { return readerWithin(into, ctx); },
+                                    hidden.empty() ? DataSetPassOver{} : passOver, ctx.detailScale(), keeper ? &*keeper : nullptr);
     for (SceneDataSet& s : pending_.dataSets) s.coverage = screenCoverage(s.database.get(), s.record, ctx, screen, coverages);
     pendingKey_ = std::move(key);
     pendingKeepable_ = keyed && hr == S_OK;
@@ -288,7 +318,27 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         }
     }
 
-    const std::vector<bool> contours = prepareSafetyContours(ctx, scene, shown, clip);
+    // The data sets painted apart over the cleared frame whose pixels are kept for their looks
+    // in this frame have them held, to be copied in; those taken without their geometry for pixels
+    // that no longer serve (the look changed since) have it given now.
+    // Where a sink paints between the priorities, the pixels serve the first priorities alone.
+    const std::vector<bool> contoursWanted = contoursShown(scene, shown, clip);
+    KeptPixels kept{scene, clip};
+    bool allPriorities = false;  // the pixels held stand for all the data set paints
+    if (plainFrameOf(*ctx.dc) && ctx.clearedTo && paintedApart(clip, cut) &&
+        std::any_of(scene.dataSets.begin(), scene.dataSets.end(), [](const SceneDataSet& s) { return s.pixelsKept != nullptr; })) {
+        const FrameLook look = frameLookOf(colours, *ctx.clearedTo, depths, sinks);
+        allPriorities = look.endPriority == ScenePainting::kPriorities;
+        kept.looks = paintedLooks(scene, shown, contoursWanted, look);
+        kept.held = holdKeptPixels(scene, clip, kept.looks);
+    }
+    std::vector<char> pictured(scene.dataSets.size(), 0);  // painted by the pixels held alone
+    for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+        const auto& pixels = scene.dataSets[i].pixelsKept;
+        pictured[i] = allPriorities && i < kept.held.size() && kept.held[i];
+        if (pixels && pixels->geometryLeftOut() && !pictured[i]) pixels->addGeometry(scene, uint32_t(i));
+    }
+    const std::vector<bool> contours = prepareSafetyContours(ctx, scene, contoursWanted, pictured);
     // The display list is complete before the painting, so that the sinks that paint between the
     // priorities see what the scene shows.
     if (ctx.info) {
@@ -302,7 +352,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     QPainter& dc = *ctx.dc;
     dc.save();
     ScenePainting painting(scene, shown, clip, cut, contours, colours, depths);
-    paintItems(ctx, painting, sinks);
+    paintItems(ctx, painting, sinks, kept);
     drawChartTexts(dc, scene, shown, clip, colours, properties);
     for (const auto& layer : layers) {
         dc.save();
@@ -321,8 +371,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     return S_OK;
 }
 
-std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
-                                              const std::vector<QRegion>& clip)
+std::vector<bool> Draw::contoursShown(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip)
 {
     // The safety contour of each data set along the edges of its safe depth areas, shown where
     // the data set shows anything and its viewing groups hold the safety contour's.
@@ -330,31 +379,43 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
     for (size_t i = 0; i < scene.items.size(); ++i)
         if (shown[i].style != Style::None) showing[scene.items[i].dataSet] = true;
     std::vector<bool> contours(scene.dataSets.size());
-    // The data sets whose lines for their contour are neither in the scene nor kept: made on the
-    // frame threads, each into a scene of its own, and appended in the data sets' order.
+    for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+        const SceneDataSet& s = scene.dataSets[i];
+        contours[i] = showsContourLines(s.safetyContour, !clip[i].isEmpty(), showing[i], s.groups);
+    }
+    return contours;
+}
+
+std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<bool>& shown,
+                                              const std::vector<char>& pictured)
+{
+    std::vector<bool> contours = shown;
+    // The data sets whose lines for their contour are not in the scene (nor in pixels copied in):
+    // taken where they are kept, else made, on the frame threads, each into a scene of its own,
+    // and appended in the data sets' order.
     std::vector<size_t> made;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
-        SceneDataSet& s = scene.dataSets[i];
-        if (std::isnan(s.safetyContour) || clip[i].isEmpty() || !showing[i]) continue;
-        if (s.groups && !s.groups->visible(kSafetyContourGroup)) continue;
-        contours[i] = true;
-        if (s.contourLinesFor == s.safetyContour ||
-            (s.contourLinesKept && s.contourLinesKept->take(s.safetyContour, scene, s.contourFirstPart, s.contourPartCount)))
-            s.contourLinesFor = s.safetyContour;
-        else
-            made.push_back(i);
+        const SceneDataSet& s = scene.dataSets[i];
+        if (contours[i] && s.contourLinesFor != s.safetyContour && !(i < pictured.size() && pictured[i])) made.push_back(i);
     }
     struct Made {
         Scene lines;
         uint32_t firstPart = 0, partCount = 0;
-        bool any = false;  // lines came (none may be a storage failure, which is not kept)
+        bool taken = false;  // from where they are kept
+        bool any = false;    // lines came (none may be a storage failure, which is not kept)
     };
     std::vector<Made> own(made.size());
-    store::frameThreads().run(made.size(), [&](size_t k) {
-        const SceneDataSet& s = scene.dataSets[made[k]];
-        const auto lines = SafetyContourCache::instance().lines(*s.database, s.record, s.safetyContour);
-        DeviceShapes(ctx, own[k].lines).addChains(*lines, own[k].firstPart, own[k].partCount);
-        own[k].any = !lines->empty();
+    std::atomic<size_t> next{0};  // taken by whichever thread is free
+    korvan::threads::PartPool& pool = store::frameThreads();
+    pool.run(std::min(pool.threads(), made.size()), [&](size_t) {
+        for (size_t k = next++; k < made.size(); k = next++) {
+            const SceneDataSet& s = scene.dataSets[made[k]];
+            own[k].taken = s.contourLinesKept && s.contourLinesKept->take(s.safetyContour, own[k].lines, own[k].firstPart, own[k].partCount);
+            if (own[k].taken) continue;
+            const auto lines = SafetyContourCache::instance().lines(*s.database, s.record, s.safetyContour);
+            DeviceShapes(ctx, own[k].lines).addChains(*lines, own[k].firstPart, own[k].partCount);
+            own[k].any = !lines->empty();
+        }
     });
     for (size_t k = 0; k < made.size(); ++k) {
         SceneDataSet& s = scene.dataSets[made[k]];
@@ -363,25 +424,28 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
         s.contourPartCount = own[k].partCount;
         scene.points.insert(scene.points.end(), own[k].lines.points.begin(), own[k].lines.points.end());
         for (const uint32_t end : own[k].lines.partEnds) scene.partEnds.push_back(pointBase + end);
-        if (s.contourLinesKept && own[k].any) s.contourLinesKept->keep(s.safetyContour, scene, s.contourFirstPart, s.contourPartCount);
+        if (s.contourLinesKept && !own[k].taken && own[k].any)
+            s.contourLinesKept->keep(s.safetyContour, scene, s.contourFirstPart, s.contourPartCount);
         s.contourLinesFor = s.safetyContour;
     }
-    for (size_t i = 0; i < scene.dataSets.size(); ++i) contours[i] = contours[i] && scene.dataSets[i].contourPartCount > 0;
+    for (size_t i = 0; i < scene.dataSets.size(); ++i)
+        contours[i] = contours[i] && (scene.dataSets[i].contourPartCount > 0 || (i < pictured.size() && pictured[i]));
     return contours;
 }
 
-void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks)
+void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks, const KeptPixels& kept)
 {
     QPainter& dc = *ctx.dc;
     korvan::threads::PartPool& pool = store::frameThreads();
+    // Bands need much to paint, and a frame of 32-bit pixels painted as it is.
     QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
-    // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
-    // or antialiasing.
     const size_t painters = painting.paintersWorth(std::min(pool.threads(), kMostItemPainters));
-    const bool plainFrame = frame &&
-                            (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
-                            !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
-    const bool banded = painters > 1 && plainFrame;
+    const bool plainFrame = plainFrameOf(dc) != nullptr;
+    // Data sets whose pixels are kept for later frames, painted apart over the cleared frame, have
+    // them copied in where a frame before painted them alike, and are painted apart: by as many
+    // painters as bands would be.
+    const bool pixelsKept = !kept.looks.empty();
+    const bool banded = painters > 1 && plainFrame && !pixelsKept;
     // About a band for each painter, eight at most, the bands cut to their shares of the work:
     // each band repeats some of the work of the items it meets (the walk of a line or an area's
     // edge up to its rows), so more and lower bands cost more than they even out.
@@ -390,9 +454,10 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
         edges = bandEdges(painting.rowWork(), bandShares(painters), kLeastBandRows);
     // Else data sets whose clips share no pixel (cells side by side) are painted at once, each
     // by a painter of its own: each paints only its own clip's pixels, as in one piece.
-    const bool apart = edges.size() <= 2 && plainFrame && pool.threads() > 1 && painting.dataSetsApart();
+    const bool apart = pixelsKept || (edges.size() <= 2 && plainFrame && pool.threads() > 1 && painting.dataSetsApart());
+    const size_t apartPainters = pixelsKept ? std::max<size_t>(painters, kDataSetPainters) : kDataSetPainters;
     std::vector<ScenePainting::DataSetPart> parts;
-    if (apart) parts = painting.dataSetParts(frame->rect(), std::min(pool.threads(), kDataSetPainters), kLeastBandRows);
+    if (apart) parts = painting.dataSetParts(frame->rect(), std::min(pool.threads(), apartPainters), kLeastBandRows);
     // Paints `count` parts at once on up to `most` threads, each through a painter of its own over
     // the frame's pixels, in the state of the context's.
     const auto onOwnPainters = [&](size_t count, size_t most, const std::function<void(const DrawContext& own, size_t part)>& paint) {
@@ -425,7 +490,17 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
                 painting.paint(own, first, end, &rows);
             });
         } else if (apart) {
-            onOwnPainters(parts.size(), kDataSetPainters, [&](const DrawContext& own, size_t s) { painting.paintDataSet(own, first, end, parts[s]); });
+            // Only the first priorities are painted over the cleared frame alone.
+            const bool pictures = pixelsKept && first == 0;
+            const std::vector<uint64_t>& looks = kept.looks;
+            const std::vector<char> copied =
+                pictures ? takeKeptPixels(kept.scene, kept.clip, looks, kept.held, *frame) : std::vector<char>(kept.scene.dataSets.size(), 0);
+            std::vector<const ScenePainting::DataSetPart*> painted;
+            for (const ScenePainting::DataSetPart& part : parts)
+                if (!copied[part.dataSet]) painted.push_back(&part);
+            onOwnPainters(painted.size(), apartPainters,
+                          [&](const DrawContext& own, size_t s) { painting.paintDataSet(own, first, end, *painted[s]); });
+            if (pictures) keepPaintedPixels(kept.scene, kept.clip, looks, copied, *frame);
         } else {
             painting.paint(ctx, first, end, nullptr);
         }

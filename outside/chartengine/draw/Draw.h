@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QRegion>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -103,12 +104,25 @@ public:
     void disconnect(int cookie);
 
 private:
-    // Which data sets show their safety contour, their lines made into the scene for it.
-    static std::vector<bool> prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
-                                                   const std::vector<QRegion>& clip);
+    // Which data sets show their safety contour (showsContourLines).
+    static std::vector<bool> contoursShown(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip);
+    // Of those (`shown`), the data sets whose contour lines are made into the scene for it; those
+    // whose pixels are held to be copied in (`pictured`) need none and are taken as showing them.
+    static std::vector<bool> prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<bool>& shown,
+                                                   const std::vector<char>& pictured);
+    // What a play copies in of the pixels kept of its data sets and keeps of those it paints
+    // (pictures/FramePictures.h): the looks of the first priorities painted (empty: none kept),
+    // and by data set whether pixels are held for it.
+    struct KeptPixels {
+        const Scene& scene;
+        const std::vector<QRegion>& clip;
+        std::vector<uint64_t> looks;
+        std::vector<char> held;
+    };
     // Paints the scene's items by priority, raising the phases after each, in bands of rows on
     // the paint pool's threads where the painter allows it, else through the context's painter.
-    static void paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks);
+    static void paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks,
+                           const KeptPixels& kept);
     static void phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value);
 
     mutable std::mutex lock_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "outside/chartengine/store/DetailLevels.h"
 #include "outside/chartengine/view/Projection.h"
@@ -19,6 +20,28 @@ namespace ce {
 
 class Draw;
 class DisplayList;
+
+// What lies under the chart in a frame's picture before the chart is played on it: one plain
+// colour, or a tile of `period` pixels repeated over the picture from `anchor`. Pixels painted
+// over it and moved by a shift lie over the same background where the shift moves the tile's
+// phase with them (an anchor fixed to a chart point, moved with the chart by whole pixels), or
+// is a multiple of the tile (an anchor fixed to the screen).
+struct FrameBackground {
+    uint64_t pixels = 0;  // the colour (ARGB) of a plain background; else what tells tiles apart (a hash of their pixels)
+    int period = 0;       // of the tile, pixels; 0: one plain colour
+    QPoint anchor;        // where a tile's top left lies, device pixels of the painter (with a tile)
+
+    static FrameBackground plain(uint32_t argb) { return {argb, 0, {}}; }
+    // Whether pixels painted over `was`, moved `shift` device pixels onto this background, lie
+    // over what they lay over.
+    bool liesUnderAlike(const FrameBackground& was, QPoint shift) const
+    {
+        if (pixels != was.pixels || period != was.period) return false;
+        if (period <= 0) return true;
+        const QPoint d = anchor - was.anchor - shift;
+        return d.x() % period == 0 && d.y() % period == 0;
+    }
+};
 
 // The view's numbered properties handed to each drawing.
 using PropertyTable = std::map<int32_t, korvan::win::Variant>;
@@ -37,6 +60,11 @@ struct DrawContext {
     const Projection* projection = nullptr;
     const Viewport* viewport = nullptr;  // null: no rotation
     DisplayList* info = nullptr;
+    // The background every pixel of the painter's picture was cleared to before the chart is
+    // played on it (a plain colour or a tile), where one was: the pixels that data sets paint
+    // over it alone are then kept for later frames (pictures/KeptDataSetPictures.h), and taken
+    // where they lie over the same background. None: something else lies under the chart.
+    std::optional<FrameBackground> clearedTo;
 
     // A position to device pixels of the painter (origin top left, y downwards), the centred
     // origin lying in the middle of `rect`.

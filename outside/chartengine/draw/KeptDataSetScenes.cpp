@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
-#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/draw/PlaneMove.h"
+#include "outside/chartengine/draw/pictures/KeptDataSetPictures.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/KeptLevelRecords.h"
 #include "outside/chartengine/store/PiracyCodes.h"
@@ -40,28 +40,6 @@ Scene partFrom(const Scene& scene, const SceneReach& from)
     return part;
 }
 
-// Maps device points of the plane `from` to those of `to`: x and y each scaled and moved.
-struct PlaneMove {
-    double sx = 1, sy = 1, dx = 0, dy = 0;  // x' = x * sx + dx; y' = y * sy + dy
-
-    PlaneMove(const KeptDataSetScenes::Plane& from, const KeptDataSetScenes::Plane& to)
-    {
-        constexpr double metresPerUnit = 2.0 * std::numbers::pi / geo::kUnitsPerTurn * kEarthRadiusMetres;
-        // Where `from`'s centre lies east and north of `to`'s, Mercator metres.
-        const double east = int32_t(uint32_t(from.centre.lon) - uint32_t(to.centre.lon)) * metresPerUnit;
-        const double north = mercatorNorthing(geo::nrm2rad(from.centre.lat)) - mercatorNorthing(geo::nrm2rad(to.centre.lat));
-        sx = to.pixelsPerMetreX / from.pixelsPerMetreX;
-        sy = to.pixelsPerMetreY / from.pixelsPerMetreY;
-        // x' = (x + from.left) * sx + east * kx - to.left; y' = to.bottom - ((from.bottom - y) * sy + north * ky)
-        dx = double(from.rect.left()) * sx + east * to.pixelsPerMetreX - double(to.rect.left());
-        dy = double(to.rect.bottom()) - double(from.rect.bottom()) * sy - north * to.pixelsPerMetreY;
-    }
-    DevicePoint operator()(DevicePoint p) const { return {float(p.x * sx + dx), float(p.y * sy + dy)}; }
-    // A part's rows moved alike: y grows with y (both planes' pixels per metre are positive), so
-    // the least and greatest y of the moved points are the moved least and greatest.
-    PartRows operator()(PartRows r) const { return {float(r.top * sy + dy), float(r.bottom * sy + dy)}; }
-};
-
 bool nearEnough(const KeptDataSetScenes::Plane& kept, const KeptDataSetScenes::Plane& plane)
 {
     return std::abs(plane.pixelsPerMetreX / kept.pixelsPerMetreX - 1) <= KeptDataSetScenes::kMostScaleChange &&
@@ -74,11 +52,12 @@ size_t bytesOf(const KeptDataSetScenes::ContourLines& lines)
 }
 
 // The safety contour lines of a kept part's data set in a frame that draws it: taken as kept
-// beside the part and moved to the frame's plane, or kept as the frame made them.
+// beside the part and moved to the frame's plane, or kept as the frame made them where it holds
+// the data set wholly (`keeps`; else they are cut to its view).
 class KeptContourLines : public ContourLinesKeeper {
 public:
-    KeptContourLines(std::shared_ptr<const KeptDataSetScenes::Part> part, const KeptDataSetScenes::Plane& plane)
-        : part_(std::move(part)), plane_(plane)
+    KeptContourLines(std::shared_ptr<const KeptDataSetScenes::Part> part, const KeptDataSetScenes::Plane& plane, bool keeps)
+        : part_(std::move(part)), plane_(plane), keeps_(keeps)
     {
     }
 
@@ -99,6 +78,7 @@ public:
 
     void keep(double displayedContour, const Scene& scene, uint32_t firstPart, uint32_t partCount) override
     {
+        if (!keeps_) return;
         auto lines = std::make_shared<KeptDataSetScenes::ContourLines>();
         lines->contour = displayedContour;
         lines->plane = plane_;
@@ -112,6 +92,7 @@ public:
 private:
     const std::shared_ptr<const KeptDataSetScenes::Part> part_;
     const KeptDataSetScenes::Plane plane_;
+    const bool keeps_;
 };
 
 }  // namespace
@@ -224,8 +205,10 @@ uint64_t KeptDataSetScenes::contourLinesTaken() const
     return contourLinesTaken_;
 }
 
-KeptPartsOfFrame::KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages)
-    : ctx_(ctx), coverages_(coverages), screen_(0, 0, ctx.rect.width(), ctx.rect.height())
+KeptPartsOfFrame::KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages, ItemReaderWithin readerWithin,
+                                   const FrameLook* look)
+    : ctx_(ctx), coverages_(coverages), readerWithin_(std::move(readerWithin)), look_(look),
+      screen_(0, 0, ctx.rect.width(), ctx.rect.height())
 {
     plane_.centre = ctx.projection->get().center;
     plane_.pixelsPerMetreX = ctx.projection->pixelsPerMercatorMetreX();
@@ -266,36 +249,121 @@ bool KeptPartsOfFrame::wholeOnScreen(const Query& query, const DataSetRecord& se
     return !coverage.isEmpty() && screen_.boundingRect().adjusted(1, 1, -1, -1).contains(coverage.boundingRect());
 }
 
+QRect KeptPartsOfFrame::wholeRect(const DataSetRecord& set) const
+{
+    const GeoRect& b = set.info.bounds;
+    double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
+    for (const GeoPoint corner : {GeoPoint{b.west, b.south}, GeoPoint{b.east, b.south}, GeoPoint{b.east, b.north}, GeoPoint{b.west, b.north}}) {
+        const QPointF p = ctx_.projection->toPlaneF(corner);
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y());
+        top = std::max(top, p.y());
+    }
+    if (!(left <= right && bottom <= top)) return {};
+    // Some pixels round it, as the view is cut with a margin.
+    constexpr int kMargin = 4;
+    return QRect(QPoint(int(std::floor(left)) - kMargin, int(std::floor(bottom)) - kMargin),
+                 QPoint(int(std::ceil(right)) + kMargin, int(std::ceil(top)) + kMargin));
+}
+
 bool KeptPartsOfFrame::take(const Query& query, const DataSetRecord& set, Scene& scene)
 {
     KeptDataSetScenes::Key key;
-    if (!keyOf(query, set, key) || !wholeOnScreen(query, set)) return false;
+    if (set.info.kind == kDataSetKindPiracy || !keyOf(query, set, key)) return false;
     const std::shared_ptr<const KeptDataSetScenes::Part> kept = KeptDataSetScenes::instance().find(key, query.database(), plane_);
     if (!kept) return false;
     const PlaneMove move(kept->plane, plane_);
     SceneDataSet s{query.database(), set, query.viewingGroups()};
     s.contours = kept->set.contours;
     s.safetyContour = s.contourLinesFor = std::numeric_limits<double>::quiet_NaN();
-    s.contourLinesKept = std::make_shared<KeptContourLines>(kept, plane_);
+    s.contourLinesKept = std::make_shared<KeptContourLines>(kept, plane_, wholeOnScreen(query, set));
+    const KeptDataSetPictures::Source source{key, query.database(), kept};
+    const FrameBackground cleared = ctx_.clearedTo.value_or(FrameBackground{});
+    // Where the pixels kept for the data set's look in this frame serve it, they stand for its geometry.
+    bool pictured = false;
+    if (look_) {
+        auto pixels = std::make_shared<KeptPixelsOfDataSet>(source, plane_, cleared, true);
+        const QRegion clip = screenCoverage(query.database().get(), set, ctx_, screen_, coverages_);
+        pictured = pixels->hold(lookOf(*kept, s.groups, !clip.isEmpty()), clip);
+        if (pictured) s.pixelsKept = std::move(pixels);
+    }
+    if (!pictured) s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(source, plane_, cleared);
     scene.dataSets.push_back(std::move(s));
     // Copied once, straight into the scene, its rows moved with it.
     scene.appendMoved(kept->scene, uint32_t(scene.dataSets.size() - 1), [&move](DevicePoint p) { return move(p); },
-                      [&move](PartRows r) { return move(r); });
+                      [&move](PartRows r) { return move(r); }, !pictured);
     return true;
 }
 
-void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach& from)
+uint64_t KeptPartsOfFrame::lookOf(const KeptDataSetScenes::Part& part, const ViewingGroupFilter* groups, bool anyPixels) const
+{
+    const double contour = displayedSafetyContour(part.set.contours, look_->depths);
+    std::vector<Presentation> shown;
+    shown.reserve(part.scene.items.size());
+    bool any = false;
+    for (const SceneItem& item : part.scene.items) {
+        shown.push_back(shownAs(item.traits, look_->depths, contour, groups));
+        any = any || shown.back().style != Style::None;
+    }
+    DataSetLook look(*look_, contour, showsContourLines(contour, anyPixels, any, groups));
+    for (const Presentation& p : shown) look.add(p);
+    return look.value();
+}
+
+bool KeptPartsOfFrame::readsWhole(const Query& query, const DataSetRecord& set, geo::GeoCover& cover, ItemReaderFor& readerFor)
+{
+    KeptDataSetScenes::Key key;
+    if (set.info.kind == kDataSetKindPiracy || !keyOf(query, set, key) || wholeOnScreen(query, set)) return false;
+    const QRect rect = wholeRect(set);
+    if (rect.isEmpty() || rect.width() > ctx_.rect.width() || rect.height() > ctx_.rect.height()) return false;
+    const DrawContext* within = nullptr;
+    {
+        std::lock_guard g(wholeLock_);
+        DrawContext& own = wholeContexts_.emplace_back(ctx_);
+        own.rect = rect;
+        own.dc = nullptr;
+        own.info = nullptr;
+        within = &own;
+    }
+    cover = geo::GeoCover(set.info.bounds);
+    readerFor = [this, within](Scene& into) { return readerWithin_(into, *within); };
+    return true;
+}
+
+void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach& from, bool whole)
 {
     SceneDataSet& s = scene.dataSets.back();
     KeptDataSetScenes::Key key;
-    if (!keyOf(query, s.record, key) || !wholeOnScreen(query, s.record)) return;
+    const bool keyed = keyOf(query, s.record, key);
+    if (!whole) {
+        if (!keyed) return;
+        // Read afresh for this frame, its pixels serve a frame of this view again.
+        s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(KeptDataSetPictures::Source{key, query.database(), nullptr}, plane_,
+                                                              ctx_.clearedTo.value_or(FrameBackground{}));
+        if (!wholeOnScreen(query, s.record)) return;
+    }
     auto part = std::make_shared<KeptDataSetScenes::Part>();
     scene.noteRows();  // the part keeps its rows, and a frame that takes it moves them
     part->scene = partFrom(scene, from);
-    part->set.contours = s.contours;
+    part->set.contours = s.contours;  // sorted once, as the scene's are when it is read
+    std::sort(part->set.contours.begin(), part->set.contours.end());
+    part->set.contours.erase(std::unique(part->set.contours.begin(), part->set.contours.end()), part->set.contours.end());
     part->plane = plane_;
-    s.contourLinesKept = std::make_shared<KeptContourLines>(part, plane_);
-    KeptDataSetScenes::instance().keep(key, query.database(), std::move(part));
+    if (whole) part->plane.rect = wholeRect(s.record);
+    s.contourLinesKept = std::make_shared<KeptContourLines>(part, plane_, !whole);
+    // The part is the very items read: its pixels serve the frames that take it.
+    if (keyed) s.pixelsKept = std::make_shared<KeptPixelsOfDataSet>(KeptDataSetPictures::Source{key, query.database(), part}, plane_,
+                                                                      ctx_.clearedTo.value_or(FrameBackground{}));
+    if (whole) {
+        // Read on its own device: moved onto the frame's, as a later frame takes it.
+        const PlaneMove move(part->plane, plane_);
+        Scene moved;
+        moved.dataSets.push_back(std::move(s));
+        moved.appendMoved(part->scene, 0, [&move](DevicePoint p) { return move(p); }, [&move](PartRows r) { return move(r); });
+        scene = std::move(moved);
+    }
+    if (keyed) KeptDataSetScenes::instance().keep(key, query.database(), std::move(part));
 }
 
 }  // namespace ce

@@ -2,11 +2,12 @@
 // What the frames at the small scales' detail levels (store/KeptLevelRecords.h) made of each
 // data set, kept for the frames after them. A frame there shows a whole cell in a small part of
 // the screen, and reading, cutting, thinning and transforming its objects costs it more than
-// painting them. So the part of the scene a data set gave a frame is kept, as long as that
-// data set lay wholly on the screen, and a later frame whose screen holds the data set wholly
-// again takes it, moved and scaled from the first frame's plane to its own, instead of reading
-// the data set: a frame panned over the same cells, or one with another colour scheme, safety
-// contour or choice of viewing groups (the scene is resolved against those when it is played).
+// painting them. So the part of the scene a data set gave a frame is kept where it holds the
+// whole data set (it lay wholly on the screen, or was read whole: KeptPartsOfFrame), and a later
+// frame that shows the data set, wholly or cut by its screen's edge, takes it, moved and scaled
+// from the first frame's plane to its own, instead of reading the data set: a frame panned over
+// the same cells, or one with another colour scheme, safety contour or choice of viewing groups
+// (the scene is resolved against those when it is played).
 //
 // A part serves a frame of the same store and contents (any write drops it), data set, display
 // scale, screen density and filter choices, without rotation, whose plane pixel is within
@@ -20,6 +21,8 @@
 #include <QRect>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,6 +30,7 @@
 
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/Scene.h"
+#include "outside/chartengine/draw/pictures/PaintedLook.h"
 
 namespace ce {
 
@@ -103,16 +107,28 @@ private:
 };
 
 // The keeper of a drawing: takes the kept parts that serve it and offers those it reads, when
-// its frame draws from a kept level without rotation.
+// its frame draws from a kept level without rotation. A part serves the frame whether its data set
+// lies wholly on the screen or is cut by its edge. A data set cut by the screen's edge, no larger
+// on the screen than the screen (a cell far below its scale), is read whole, on a device of its
+// own round it, and its part kept: a pan, or the same view again, then takes it as the cells
+// wholly in view are taken. The lines of its safety contour are kept only from a frame that holds
+// it wholly (a frame's own are cut to its view).
 class KeptPartsOfFrame : public ScenePartKeeper {
 public:
-    // `coverages` as hiddenDataSets worked them out for this drawing; both outlive the keeper.
-    KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages);
+    // Makes the reader of the objects that go into `into` on the device of `within`.
+    using ItemReaderWithin = std::function<ItemReader(Scene& into, const DrawContext& within)>;
+    // `coverages` as hiddenDataSets worked them out for this drawing; both outlive the keeper, as
+    // does `look`. With `look` (the frame's, where its data sets' pixels are kept), a data set
+    // whose pixels are kept for its look in this frame is taken without its geometry, the pixels
+    // held for it (DataSetPixelsKeeper).
+    KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages, ItemReaderWithin readerWithin,
+                     const FrameLook* look = nullptr);
     // Whether a frame in the context keeps and takes parts.
     static bool serves(const DrawContext& ctx);
 
     bool take(const Query& query, const DataSetRecord& set, Scene& scene) override;
-    void offer(const Query& query, Scene& scene, const SceneReach& from) override;
+    bool readsWhole(const Query& query, const DataSetRecord& set, geo::GeoCover& cover, ItemReaderFor& readerFor) override;
+    void offer(const Query& query, Scene& scene, const SceneReach& from, bool whole) override;
 
 private:
     // The key of the query's data set in this frame; false when its parts cannot be kept (a
@@ -120,11 +136,21 @@ private:
     bool keyOf(const Query& query, const DataSetRecord& set, KeptDataSetScenes::Key& out) const;
     // Whether the data set lies wholly on this screen (nothing of it was cut to the view).
     bool wholeOnScreen(const Query& query, const DataSetRecord& set) const;
+    // The look (PaintedLook.h) of the part's data set in this frame, shown in the viewing groups,
+    // with pixels on the screen or none (look_ given).
+    uint64_t lookOf(const KeptDataSetScenes::Part& part, const ViewingGroupFilter* groups, bool anyPixels) const;
+    // The rectangle of the plane (centred, y upwards, as DrawContext::rect) that holds the data
+    // set's bounds with a margin: where it is read whole.
+    QRect wholeRect(const DataSetRecord& set) const;
 
     const DrawContext& ctx_;
     const ScreenCoverages& coverages_;
+    const ItemReaderWithin readerWithin_;
+    const FrameLook* look_;
     KeptDataSetScenes::Plane plane_;
     QRegion screen_;
+    std::mutex wholeLock_;
+    std::deque<DrawContext> wholeContexts_;  // the devices of the data sets read whole (under wholeLock_)
 };
 
 }  // namespace ce

@@ -18,9 +18,9 @@ namespace ce {
 
 namespace {
 
-// The threads that read a frame's data sets at once. More cost more processor time than they
-// gain: measured with nine cells of a portfolio in view on a busy machine, three read them as
-// soon as nine did, for less processor time.
+// The threads that read a frame's data sets at once where none is kept. More cost more processor
+// time than they gain: measured with nine cells of a portfolio in view on a busy machine, three
+// read them as soon as nine did, for less processor time.
 constexpr size_t kDataSetReaders = 3;
 
 }  // namespace
@@ -141,6 +141,57 @@ void Scene::append(Scene&& part, uint32_t dataSet)
     appendShifted(objects, part.objects, [](std::shared_ptr<ChartObject>&) {});
 }
 
+void Scene::appendAll(const std::vector<std::pair<Scene*, uint32_t>>& parts)
+{
+    noteRows();
+    // Where each part's lists go.
+    std::vector<SceneReach> at(parts.size());
+    SceneReach end = reachOf(*this);
+    for (size_t k = 0; k < parts.size(); ++k) {
+        Scene& part = *parts[k].first;
+        part.noteRows();
+        at[k] = end;
+        end.items += part.items.size();
+        end.texts += part.texts.size();
+        end.points += part.points.size();
+        end.partEnds += part.partEnds.size();
+        end.values += part.values.size();
+        end.objects += part.objects.size();
+    }
+    items.resize(end.items);
+    texts.resize(end.texts);
+    points.resize(end.points);
+    partEnds.resize(end.partEnds);
+    partRows.resize(end.partEnds);
+    values.resize(end.values);
+    objects.resize(end.objects);
+    const auto copy = [&](size_t k) {
+        Scene& part = *parts[k].first;
+        const SceneReach& base = at[k];
+        for (size_t i = 0; i < part.items.size(); ++i) {
+            SceneItem& item = items[base.items + i] = part.items[i];
+            item.dataSet = parts[k].second;
+            item.firstPart += uint32_t(base.partEnds);
+            item.firstValue += uint32_t(base.values);
+        }
+        for (size_t i = 0; i < part.texts.size(); ++i) {
+            SceneText& text = texts[base.texts + i] = std::move(part.texts[i]);
+            text.item += uint32_t(base.items);
+        }
+        std::copy(part.points.begin(), part.points.end(), points.begin() + ptrdiff_t(base.points));
+        for (size_t i = 0; i < part.partEnds.size(); ++i) partEnds[base.partEnds + i] = part.partEnds[i] + uint32_t(base.points);
+        std::copy(part.partRows.begin(), part.partRows.end(), partRows.begin() + ptrdiff_t(base.partEnds));
+        std::copy(part.values.begin(), part.values.end(), values.begin() + ptrdiff_t(base.values));
+        std::move(part.objects.begin(), part.objects.end(), objects.begin() + ptrdiff_t(base.objects));
+        part = Scene{};
+    };
+    std::atomic<size_t> next{0};  // the part copied next, taken by whichever thread is free
+    korvan::threads::PartPool& pool = store::frameThreads();
+    pool.run(std::min(pool.threads(), parts.size()), [&](size_t) {
+        for (size_t k = next++; k < parts.size(); k = next++) copy(k);
+    });
+}
+
 namespace {
 
 // Orders the data sets by intended usage (stable); the items follow their data sets' new places.
@@ -211,8 +262,8 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
         before = reachOf(scene);
     };
     // An object read into a run, as an item where it shows anything.
-    const auto readInto = [&](Run& run, const std::shared_ptr<ChartObject>& object) {
-        if (!run.read) run.read = readerFor(run.part);
+    const auto readWith = [&](const ItemReaderFor& readers, Run& run, const std::shared_ptr<ChartObject>& object) {
+        if (!run.read) run.read = readers(run.part);
         run.any = true;
         SceneItem item;
         item.traits = traitsOf(*object);
@@ -220,6 +271,7 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
         if (presentationOf(item.traits, defaults, nan).style == Style::None) return;
         if (run.read(object, item)) run.part.items.push_back(item);
     };
+    const auto readInto = [&](Run& run, const std::shared_ptr<ChartObject>& object) { readWith(readerFor, run, object); };
     clearRuns();
     HRESULT result = korvan::win::S_OK;
     for (const auto& query : queries) {
@@ -239,7 +291,7 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
                 scene.dataSets.push_back(std::move(s));
                 std::fill(read.begin(), read.end(), 1);  // the runs of a walk on the calling thread too
                 appendReadRuns();
-                if (keeper) keeper->offer(*query, scene, before);
+                if (keeper) keeper->offer(*query, scene, before, false);
             }
             clearRuns();
         };
@@ -251,48 +303,88 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             read[r] = 1;
             appendReadRuns();
         };
-        // Without kept parts to take, the data sets are read at once, on up to kDataSetReaders
-        // threads, and go into the scene in their order as a walk one after another would put them.
-        if (!keeper && (!query->filter() || query->filter()->callableOnAnyThread())) {
+        // Where the filter callback allows it, the data sets are read at once, on up to
+        // kDataSetReaders threads (as many as the frame has where parts are kept, whose takes and
+        // reads are short), and go into the scene in their order as a walk one after another
+        // would put them. A data set the keeper keeps is taken from it; one read is offered to it
+        // in a scene of its own.
+        if (!query->filter() || query->filter()->callableOnAnyThread()) {
             std::vector<DataSetRecord> sets;
             if (HRESULT hr = query->dataSets(sets); hr < 0) {
                 if (result >= 0) result = hr;
                 continue;
             }
             std::erase_if(sets, [&](const DataSetRecord& set) { return taken.count(set.id) || (passOver && passOver(*query, set)); });
-            if (sets.size() >= 2) {
+            if (sets.size() >= 2 || (keeper && !sets.empty())) {
                 struct SetRead {
                     std::vector<Run> runs{Database::kMaxObjectRuns};
+                    Scene own;           // the data set alone (as data set 0), where the keeper took or was offered it
+                    bool inOwn = false;
                     HRESULT hr = korvan::win::S_OK;
                 };
                 std::vector<SetRead> reads(sets.size());
-                std::atomic<size_t> next{0};  // the data set to be read next, taken by whichever thread is free
-                store::frameThreads().run(std::min(sets.size(), kDataSetReaders), [&](size_t) {
-                    for (size_t k = next++; k < sets.size(); k = next++) {
-                        SetRead& into = reads[k];
-                        const GeoId id = sets[k].id;
-                        into.hr = query->forEachObjectInRuns(
-                            [&](size_t r, const std::shared_ptr<ChartObject>& object, const DataSetRecord&) { readInto(into.runs[r], object); },
-                            [&](size_t r) {
-                                into.runs[r].read = nullptr;
-                                into.runs[r].part.noteRows();
-                            },
-                            [](const DataSetRecord&) {}, [&](const DataSetRecord& set) { return set.id != id; }, drawnAtScale);
+                const auto readSet = [&](size_t k) {
+                    SetRead& into = reads[k];
+                    if (keeper && keeper->take(*query, sets[k], into.own)) {
+                        into.inOwn = true;
+                        return;
                     }
-                });
+                    geo::GeoCover cover;
+                    ItemReaderFor wholeReaders;
+                    const bool whole = keeper && keeper->readsWhole(*query, sets[k], cover, wholeReaders);
+                    const ItemReaderFor& readers = whole ? wholeReaders : readerFor;
+                    const GeoId id = sets[k].id;
+                    into.hr = query->forEachObjectInRuns(
+                        [&](size_t r, const std::shared_ptr<ChartObject>& object, const DataSetRecord&) { readWith(readers, into.runs[r], object); },
+                        [&](size_t r) {
+                            into.runs[r].read = nullptr;
+                            into.runs[r].part.noteRows();
+                        },
+                        [](const DataSetRecord&) {}, [&](const DataSetRecord& set) { return set.id != id; }, drawnAtScale,
+                        whole ? &cover : nullptr);
+                    const bool any = std::any_of(into.runs.begin(), into.runs.end(), [](const Run& run) { return run.any; });
+                    if (!keeper || into.hr != korvan::win::S_OK || !any) {
+                        // What was read whole lies on the keeper's device, not the drawing's: left out.
+                        if (whole && into.hr == korvan::win::S_FALSE) into.runs = std::vector<Run>(Database::kMaxObjectRuns);
+                        return;
+                    }
+                    SceneDataSet s{query->database(), sets[k], query->viewingGroups()};
+                    s.safetyContour = s.contourLinesFor = nan;
+                    into.own.dataSets.push_back(std::move(s));
+                    for (Run& run : into.runs) {
+                        into.own.dataSets[0].contours.insert(into.own.dataSets[0].contours.end(), run.contours.begin(), run.contours.end());
+                        into.own.append(std::move(run.part), 0);
+                    }
+                    keeper->offer(*query, into.own, SceneReach{}, whole);
+                    into.own.noteRows();
+                    into.inOwn = true;
+                };
+                if (sets.size() == 1) {
+                    readSet(0);  // its runs on the frame threads
+                } else {
+                    std::atomic<size_t> next{0};  // the data set to be read next, taken by whichever thread is free
+                    korvan::threads::PartPool& pool = store::frameThreads();
+                    pool.run(std::min(sets.size(), keeper ? pool.threads() : kDataSetReaders), [&](size_t) {
+                        for (size_t k = next++; k < sets.size(); k = next++) readSet(k);
+                    });
+                }
+                std::vector<std::pair<Scene*, uint32_t>> parts;  // appended at once, in their order
                 for (size_t k = 0; k < sets.size(); ++k) {
                     SetRead& read = reads[k];
                     if (read.hr < 0) {  // a failed walk's data set is left out, and the walk ends there
                         if (result >= 0) result = read.hr;
                         break;
                     }
-                    if (std::any_of(read.runs.begin(), read.runs.end(), [](const Run& run) { return run.any; })) {
-                        const uint32_t index = uint32_t(scene.dataSets.size());
+                    const uint32_t index = uint32_t(scene.dataSets.size());
+                    if (read.inOwn) {
+                        parts.emplace_back(&read.own, index);
+                        scene.dataSets.push_back(std::move(read.own.dataSets[0]));
+                    } else if (std::any_of(read.runs.begin(), read.runs.end(), [](const Run& run) { return run.any; })) {
                         SceneDataSet s{query->database(), sets[k], query->viewingGroups()};
                         s.safetyContour = s.contourLinesFor = nan;
                         for (Run& run : read.runs) {
                             s.contours.insert(s.contours.end(), run.contours.begin(), run.contours.end());
-                            scene.append(std::move(run.part), index);
+                            parts.emplace_back(&run.part, index);
                         }
                         scene.dataSets.push_back(std::move(s));
                     }
@@ -301,6 +393,7 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
                         break;
                     }
                 }
+                scene.appendAll(parts);
                 clearRuns();
                 continue;
             }
@@ -328,19 +421,27 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
     return result;
 }
 
+double displayedSafetyContour(const std::vector<double>& contours, const DepthSettings& depths)
+{
+    const auto it = std::lower_bound(contours.begin(), contours.end(), depths.safetyContour);
+    return it == contours.end() ? std::numeric_limits<double>::quiet_NaN() : *it;
+}
+
+Presentation shownAs(const ObjectTraits& traits, const DepthSettings& depths, double displayedContour, const ViewingGroupFilter* groups)
+{
+    Presentation p = presentationOf(traits, depths, displayedContour);
+    if (groups && !groups->visible(p.group)) p.style = Style::None;
+    return p;
+}
+
 std::vector<Presentation> resolveScene(Scene& scene, const DepthSettings& depths)
 {
-    for (SceneDataSet& s : scene.dataSets) {
-        const auto it = std::lower_bound(s.contours.begin(), s.contours.end(), depths.safetyContour);
-        s.safetyContour = it == s.contours.end() ? std::numeric_limits<double>::quiet_NaN() : *it;
-    }
+    for (SceneDataSet& s : scene.dataSets) s.safetyContour = displayedSafetyContour(s.contours, depths);
     std::vector<Presentation> shown;
     shown.reserve(scene.items.size());
     for (const SceneItem& item : scene.items) {
         const SceneDataSet& s = scene.dataSets[item.dataSet];
-        Presentation p = presentationOf(item.traits, depths, s.safetyContour);
-        if (s.groups && !s.groups->visible(p.group)) p.style = Style::None;
-        shown.push_back(p);
+        shown.push_back(shownAs(item.traits, depths, s.safetyContour, s.groups));
     }
     return shown;
 }

@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "outside/chartengine/draw/DevicePoint.h"
 #include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/FrameBits.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/view/Query.h"
 
@@ -35,6 +37,28 @@ public:
     virtual void keep(double displayedContour, const Scene& scene, uint32_t firstPart, uint32_t partCount) = 0;
 };
 
+// Where the pixels a frame painted of a data set are kept for a later frame that paints it alike
+// (pictures/KeptDataSetPictures.h), so that they are painted once. A look stands for all that
+// decides them besides the data set's items and the frame's plane (PaintedLook.h).
+class DataSetPixelsKeeper {
+public:
+    virtual ~DataSetPixelsKeeper() = default;
+    // Finds the pixels kept for the look that serve this frame inside `clip` (device pixels) and
+    // holds them for it; false when none do.
+    virtual bool hold(uint64_t look, const QRegion& clip) = 0;
+    // Copies the pixels held for the look (or found now) into the frame, inside `clip`; false
+    // (nothing copied) when none serve.
+    virtual bool take(uint64_t look, const QRegion& clip, const FrameBits& frame) = 0;
+    // Keeps the frame's pixels inside `clip`, which the data set alone painted in the look over
+    // the cleared frame.
+    virtual void keep(uint64_t look, const QRegion& clip, const FrameBits& frame) = 0;
+    // Whether the data set's items came into the scene without their geometry, pixels held for
+    // the look it was taken in standing for it; addGeometry gives it to them, for a frame that
+    // paints them after all (its look or view changed).
+    virtual bool geometryLeftOut() const = 0;
+    virtual void addGeometry(Scene& scene, uint32_t dataSet) = 0;
+};
+
 struct SceneDataSet {
     std::shared_ptr<Database> database;
     DataSetRecord record;
@@ -48,6 +72,8 @@ struct SceneDataSet {
     uint32_t contourFirstPart = 0, contourPartCount = 0;
     // Where those lines are kept for later frames; null when they are made for each.
     std::shared_ptr<ContourLinesKeeper> contourLinesKept;
+    // Where its painted pixels are kept for later frames; null when they are painted for each.
+    std::shared_ptr<DataSetPixelsKeeper> pixelsKept;
 };
 
 struct SceneItem {
@@ -115,12 +141,17 @@ struct Scene {
     // Appends the items, texts, geometry (with its rows) and objects of a part of the scene read
     // on its own (no data sets), its items given to data set `dataSet`, and leaves the part empty.
     void append(Scene&& part, uint32_t dataSet);
+    // The same for parts one after another, each given to its data set, as append() would take
+    // them in turn: their lists copied into place at once on the frame threads.
+    void appendAll(const std::vector<std::pair<Scene*, uint32_t>>& parts);
     // Appends a copy of the items, texts, geometry and rows of a part of a scene read on its own
     // (no data sets, no objects, every part's rows noted), its items given to data set `dataSet`
     // and each of its points (anchors, texts' places, geometry) mapped by `move`, a DevicePoint to
     // DevicePoint map that keeps the order of y, and the rows by `moveRows`, which maps them so.
+    // Without `geometry`, the items come without their parts and values (none), and only their
+    // anchors and texts are moved.
     template <class Move, class MoveRows>
-    void appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows);
+    void appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows, bool geometry = true);
     // The memory the scene holds, bytes.
     size_t bytes() const;
 };
@@ -136,7 +167,7 @@ void reserveMore(std::vector<T>& list, size_t more)
 }  // namespace detail
 
 template <class Move, class MoveRows>
-void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows)
+void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows moveRows, bool geometry)
 {
     noteRows();
     const uint32_t itemBase = uint32_t(items.size()), partBase = uint32_t(partEnds.size());
@@ -144,8 +175,9 @@ void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows
     detail::reserveMore(items, part.items.size());
     for (SceneItem item : part.items) {
         item.dataSet = dataSet;
-        item.firstPart += partBase;
-        item.firstValue += valueBase;
+        item.firstPart = geometry ? item.firstPart + partBase : 0;
+        item.partCount = geometry ? item.partCount : 0;
+        item.firstValue = geometry ? item.firstValue + valueBase : 0;
         item.anchor = move(item.anchor);
         items.push_back(item);
     }
@@ -155,6 +187,7 @@ void Scene::appendMoved(const Scene& part, uint32_t dataSet, Move move, MoveRows
         text.at = move(text.at);
         texts.push_back(std::move(text));
     }
+    if (!geometry) return;
     detail::reserveMore(points, part.points.size());
     for (const DevicePoint& p : part.points) points.push_back(move(p));
     detail::reserveMore(partEnds, part.partEnds.size());
@@ -172,25 +205,30 @@ struct SceneReach {
 };
 SceneReach reachOf(const Scene& scene);
 
-// Where a drawing keeps the parts of the scene it read, data set by data set, and takes them
-// from for a later drawing instead of reading the data set again.
-class ScenePartKeeper {
-public:
-    virtual ~ScenePartKeeper() = default;
-    // Appends the data set as the scene's next one with its kept part; false (nothing appended)
-    // when no part of it is kept that serves this drawing.
-    virtual bool take(const Query& query, const DataSetRecord& set, Scene& scene) = 0;
-    // The data set just read: the scene's last, its part the scene from `from` on. The keeper
-    // may give the data set a keeper of its safety contour lines.
-    virtual void offer(const Query& query, Scene& scene, const SceneReach& from) = 0;
-};
-
 // Decides on an object as it is read into `item` (its traits set), and fills the rest of the
 // item: false leaves the object out.
 using ItemReader = std::function<bool(const std::shared_ptr<ChartObject>& object, SceneItem& item)>;
 // Makes the reader of the objects that go into `into`, a part of the scene read on a thread of
 // its own (each reader is called on one thread at a time; `into` outlives it).
 using ItemReaderFor = std::function<ItemReader(Scene& into)>;
+
+// Where a drawing keeps the parts of the scene it read, data set by data set, and takes them
+// from for a later drawing instead of reading the data set again. Safe from several threads.
+class ScenePartKeeper {
+public:
+    virtual ~ScenePartKeeper() = default;
+    // Appends the data set as the scene's next one with its kept part; false (nothing appended)
+    // when no part of it is kept that serves this drawing.
+    virtual bool take(const Query& query, const DataSetRecord& set, Scene& scene) = 0;
+    // Whether the data set, of which no part is kept, is read whole, not cut to the drawing's
+    // view, so that its part serves later drawings: then the cover to read and the readers that
+    // make its items (on a device of the keeper's own) are set.
+    virtual bool readsWhole(const Query& query, const DataSetRecord& set, geo::GeoCover& cover, ItemReaderFor& readerFor) = 0;
+    // The data set just read: the scene's last, its part the scene from `from` on. The keeper
+    // may give the data set keepers of its safety contour lines and pixels. A data set read
+    // whole (readsWhole), the scene's only one, the keeper moves onto the drawing's device.
+    virtual void offer(const Query& query, Scene& scene, const SceneReach& from, bool whole) = 0;
+};
 
 // Reads the objects of the queries into the scene (a data set that two queries find is taken
 // once): each object the queries hand on and whose presentation is not None, as the readers
@@ -202,11 +240,18 @@ using ItemReaderFor = std::function<ItemReader(Scene& into)>;
 // answers true for are not read. With `drawnAtScale` (not 0) the lines and areas are read at the
 // detail a frame at that display scale draws from, without what that level leaves out: such a
 // scene is for painting only (its objects do not carry their full geometry).
-// With `keeper`, a data set whose part it keeps is taken from it, and each data set read is
-// offered to it.
+// With `keeper`, a data set whose part it keeps is taken from it, one it reads whole is read so
+// (where the data sets are read on several threads), and each data set read is offered to it.
 using DataSetPassOver = std::function<bool(const Query& query, const DataSetRecord& set)>;
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
                      const DataSetPassOver& passOver = {}, uint32_t drawnAtScale = 0, ScenePartKeeper* keeper = nullptr);
+
+// The safety contour a data set of the depth values (sorted) that can carry it displays: the
+// shallowest at least the safety contour of the settings; NaN when none is.
+double displayedSafetyContour(const std::vector<double>& contours, const DepthSettings& depths);
+// The presentation an item of the traits is shown in, in a data set that displays the safety
+// contour and shows the viewing groups (null: all): Style::None in a hidden group.
+Presentation shownAs(const ObjectTraits& traits, const DepthSettings& depths, double displayedContour, const ViewingGroupFilter* groups);
 
 // Works out each data set's displayed safety contour (the shallowest of its depth-area and
 // contour depths that is at least the safety contour) and each item's presentation; an item that

@@ -237,7 +237,7 @@ geo::GeoCover Query::walkedCover() const
 
 HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
                                    const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver,
-                                   uint32_t drawnAtScale)
+                                   uint32_t drawnAtScale, const geo::GeoCover* within)
 {
     if (filter_ && !filter_->callableOnAnyThread()) {
         // The callback is called on the calling thread only.
@@ -255,7 +255,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
     }
     std::vector<DataSetRecord> sets;
     if (HRESULT hr = dataSets(sets); hr < 0) return hr;
-    const geo::GeoCover cover = walkedCover();
+    const geo::GeoCover cover = within ? *within : walkedCover();
     std::atomic<bool> ended{false};
     for (const DataSetRecord& set : sets) {
         if (passOver && passOver(set)) continue;

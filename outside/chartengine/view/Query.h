@@ -131,11 +131,12 @@ public:
     // forEachObject's, on the calling thread, every object in run 0 (finished is not called), and
     // the callback may end it in the same way. With `drawnAtScale` (not 0) the lines and areas
     // come at the detail that display scale draws from, for drawing only, without the objects
-    // its level leaves out (Database::forEachObjectInRuns).
+    // its level leaves out (Database::forEachObjectInRuns). With `cover`, the objects within it
+    // come in place of those within the query's.
     using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
     HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
                                 const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver = {},
-                                uint32_t drawnAtScale = 0);
+                                uint32_t drawnAtScale = 0, const geo::GeoCover* cover = nullptr);
 
 private:
     HRESULT load();

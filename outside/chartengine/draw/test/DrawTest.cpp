@@ -15,6 +15,7 @@
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/FramePreparation.h"
 #include "outside/chartengine/draw/KeptDataSetScenes.h"
+#include "outside/chartengine/draw/pictures/KeptDataSetPictures.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
@@ -1263,11 +1264,14 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
 // every pixel chart, the cells' edges among them). Drawn from the levels, without what lies
 // within half a frame pixel, they differ from the full-detail picture by no more than the levels'
 // bound (0.5 % of the pixels by more than 40 levels), by day and at night.
-TEST(ManyCellsFrame, FromTheLevelsCellsSideBySideDrawThePictureOfTheFullGeometry)
+// Four copies of the NOAA cell edge to edge, two by two, imported under the program folder; the
+// point where the four meet. Null when the NOAA cell is missing (the test is then skipped) or the
+// import fails.
+std::shared_ptr<Database> fourCellsSideBySide(const korvan::test::TempProgramFolder& home, GeoPoint& meeting)
 {
-    KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
-    korvan::test::TempProgramFolder home;
-    const korvan::s57gen::CellMover mover(folder / "US4MD81M.000");
+    const std::filesystem::path noaa = korvan::test::sharedDataFile("enc-noaa/US4MD81M");
+    if (noaa.empty()) return {};
+    const korvan::s57gen::CellMover mover(noaa / "US4MD81M.000");
     const korvan::s57gen::Tile b = mover.bounds();
     const double w = b.east - b.west, h = b.north - b.south;
     const std::filesystem::path cells = std::filesystem::path(home.path()) / "cells";
@@ -1276,39 +1280,241 @@ TEST(ManyCellsFrame, FromTheLevelsCellsSideBySideDrawThePictureOfTheFullGeometry
         for (int c = 0; c < 2; ++c)
             mover.write({"KM40000" + std::to_string(r * 2 + c), 4, mover.compilationScale(), b, {b.west + c * w, b.south + r * h}, 1.0},
                         cells);
-    std::shared_ptr<Database> db = imported(cells);
-    ASSERT_TRUE(db);
+    meeting = {geo::deg2nrm(b.east), geo::deg2nrm(b.north)};
+    return imported(cells);
+}
+
+// `centre` moved by plane pixels at the scale.
+GeoPoint pannedFrom(GeoPoint centre, int32_t scale, QPointF by)
+{
+    Projection p;
+    ProjectionInit init;
+    init.scale = scale;
+    init.center = centre;
+    p.put(init);
+    return p.toGeoF(by);
+}
+
+// The four cells side by side, and a request at 1:1 500 000 on where they meet with a 10 m safety
+// contour and depth.
+class ManyCellsFrame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
+        db = fourCellsSideBySide(home, meeting);
+        ASSERT_TRUE(db);
+        request.geometry.scale = 1500000;
+        request.geometry.center = meeting;
+        request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+    }
+    // The frame of the store opened anew, which keeps nothing of earlier frames.
+    QImage fresh() { return drawChart(Database::open(db->folder(), false), request).convertToFormat(QImage::Format_RGB32); }
+
+    korvan::test::TempProgramFolder home;
+    GeoPoint meeting{};
+    std::shared_ptr<Database> db;
     SnapshotRequest request;
-    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
-    request.geometry.center = {geo::deg2nrm(b.east), geo::deg2nrm(b.north)};
-    request.geometry.scale = 1500000;
-    request.size = QSize(240, 360);
+};
+
+// How many pixels of two frames of one size differ by more than 40 levels, and how many are
+// chart (not the no-data fill) in the first.
+struct FrameDifference {
+    int64_t beyond = 0, chart = 0;
+};
+FrameDifference frameDifference(const QImage& full, const QImage& other, int32_t scheme)
+{
+    const QRgb none = tokenColour(NODTA, scheme).rgb() | 0xFF000000u;
+    FrameDifference d;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) d.chart += (full.pixel(x, y) | 0xFF000000u) != none;
+    d.beyond = ce::test::pixelsDifferingBeyond(full, other, 40);
+    return d;
+}
+
+// Many cells in view far below their compilation scale, with no smaller-scale cell over them, as
+// the benchmark of 80 cells shows them: four copies of the NOAA cell edge to edge, two by two, at
+// 1:1 500 000 on a frame of about their size on the screen, centred where the four meet (nearly
+// every pixel chart, the cells' edges among them). Drawn from the levels, without what lies
+// within half a frame pixel, they differ from the full-detail picture by no more than the levels'
+// bound (0.5 % of the pixels by more than 40 levels), by day and at night: drawn afresh, drawn
+// again from the pixels kept of each cell, and on a larger frame that holds the cells whole,
+// panned by whole pixels (the kept pixels moved) and by fractions of a pixel (painted anew).
+TEST_F(ManyCellsFrame, FromTheLevelsCellsSideBySideDrawThePictureOfTheFullGeometry)
+{
+    struct Frame {
+        const char* what;
+        QSize size;
+        QPointF pan;  // plane pixels from where the cells meet
+        bool pixelsTaken;
+    };
+    const QSize dense(200, 300), whole(480, 720);
+    const Frame frames[] = {
+        {"dense", dense, {}, false},
+        {"dense again", dense, {}, true},
+        {"whole", whole, {}, false},
+        {"whole, panned 3 pixels east", whole, {3, 0}, true},
+        {"whole, panned 5 pixels west", whole, {-2, 0}, true},
+        {"whole, panned half a pixel north", whole, {-2, 0.5}, false},
+    };
     const int32_t schemes[] = {kDayBright, kNight};
-    const auto drawn = [&](int32_t scheme) {
+    const auto drawn = [&](const Frame& frame, int32_t scheme) {
         request.scheme = scheme;
+        request.size = frame.size;
+        request.geometry.center = pannedFrom(meeting, request.geometry.scale, frame.pan);
         return drawChart(db, request).convertToFormat(QImage::Format_RGB32);
     };
     std::vector<QImage> levelled;
-    for (int32_t scheme : schemes) levelled.push_back(drawn(scheme));
+    for (int32_t scheme : schemes)
+        for (const Frame& frame : frames) {
+            const uint64_t before = KeptDataSetPictures::instance().taken();
+            levelled.push_back(drawn(frame, scheme));
+            EXPECT_EQ(KeptDataSetPictures::instance().taken() - before, frame.pixelsTaken ? 4u : 0u) << frame.what << " " << scheme;
+        }
     ASSERT_NO_FATAL_FAILURE(takeAwayTheLevels(db));
-    for (size_t i = 0; i < std::size(schemes); ++i) {
-        SCOPED_TRACE(testing::Message() << "scheme " << schemes[i]);
-        const QImage full = drawn(schemes[i]);
-        const int64_t pixels = int64_t(full.width()) * full.height();
-        const QRgb none = tokenColour(NODTA, schemes[i]).rgb() | 0xFF000000u;
-        int64_t outside = 0;  // the strips of the source cell's rectangle that hold no data
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x) outside += (full.pixel(x, y) | 0xFF000000u) == none;
-        EXPECT_LE(outside * 4, pixels) << outside << " pixels outside the cells";
-        const int64_t differing = ce::test::pixelsDifferingBeyond(full, levelled[i], 40);
-        EXPECT_LE(differing * 1000, pixels * 5) << differing << " of " << pixels << " pixels";
-        EXPECT_NE(full, levelled[i]) << "the levels are drawn from";
+    size_t at = 0;
+    for (int32_t scheme : schemes)
+        for (const Frame& frame : frames) {
+            SCOPED_TRACE(testing::Message() << frame.what << ", scheme " << scheme);
+            const QImage full = drawn(frame, scheme);
+            const QImage& thin = levelled[at++];
+            const FrameDifference d = frameDifference(full, thin, scheme);
+            const int64_t pixels = int64_t(full.width()) * full.height();
+            if (frame.size == dense) {
+                EXPECT_GE(d.chart * 4, pixels * 3) << d.chart << " pixels of chart";
+            }
+            EXPECT_LE(d.beyond * 1000, pixels * 5) << d.beyond << " of " << pixels << " pixels (" << d.chart << " of chart)";
+            EXPECT_NE(full, thin) << "the levels are drawn from";
+        }
+}
+
+// Far below the cells' scale a frame paints each cell where it alone paints, over the cleared
+// frame, and keeps its pixels: a later frame of the same look whose plane lies whole pixels from
+// the first copies them in instead of painting the cell, where they hold all it shows of the cell
+// (a frame that cuts the cell takes those of one that held it wholly, not the other way round),
+// and draws the picture a store just opened draws for the same view. Every change of the look
+// (scheme, safety contour, display category), a pan by a fraction of a pixel and a write to the
+// store by another program has the cells painted anew.
+TEST_F(ManyCellsFrame, KeptPixelsOfCellsServeOnlyFramesThatPaintThemAlike)
+{
+    struct Case {
+        const char* what;
+        QSize size;
+        int32_t scheme;
+        double safetyContour;
+        bool displayBase;
+        QPointF pan;  // plane pixels from where the cells meet
+        uint64_t pixelsTaken;
+    };
+    const QSize cut(200, 300), whole(480, 720);
+    const Case cases[] = {
+        {"whole", whole, kDayBright, 10.0, false, {}, 0},
+        {"whole again", whole, kDayBright, 10.0, false, {}, 4},
+        {"at night", whole, kNight, 10.0, false, {}, 0},
+        {"at night again", whole, kNight, 10.0, false, {}, 4},
+        {"safety contour 5 m", whole, kDayBright, 5.0, false, {}, 0},
+        {"display base", whole, kDayBright, 10.0, true, {}, 0},
+        {"by day again", whole, kDayBright, 10.0, false, {}, 4},
+        {"panned 4 pixels east", whole, kDayBright, 10.0, false, {4, 0}, 4},
+        {"panned a fraction of a pixel", whole, kDayBright, 10.0, false, {4.5, 0}, 0},
+        {"cut by the screen", cut, kDayBright, 10.0, false, {}, 4},
+        {"cut by the screen, at dusk", cut, kDusk, 10.0, false, {}, 0},
+        {"cut by the screen, at dusk again", cut, kDusk, 10.0, false, {}, 4},
+        {"cut, panned 2 pixels east: the western cells", cut, kDusk, 10.0, false, {2, 0}, 2},
+        {"at dusk on the larger screen", whole, kDusk, 10.0, false, {}, 0},
+        {"cut, panned 2 pixels east again", cut, kDusk, 10.0, false, {2, 0}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        request.size = c.size;
+        request.scheme = c.scheme;
+        request.properties = {{kPropSafetyContour, Variant(c.safetyContour)}, {kPropSafetyDepth, Variant(10.0)}};
+        ViewingGroupFilter groups;
+        if (c.displayBase) groups.setGroup(0, 10000, kGroupCategory);
+        request.groups = c.displayBase ? &groups : nullptr;
+        request.geometry.center = pannedFrom(meeting, request.geometry.scale, c.pan);
+        const uint64_t before = KeptDataSetPictures::instance().taken();
+        const QImage kept = drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(KeptDataSetPictures::instance().taken() - before, c.pixelsTaken);
+        const QImage afresh = fresh();
+        // The store opened anew reads the cells the screen cuts whole, on devices of their own,
+        // whose points come to the frame's rounded apart: only the same pixels nearly.
+        if (c.pan.isNull() && c.size == whole) {
+            EXPECT_EQ(kept, afresh);
+        } else {
+            const FrameDifference d = frameDifference(afresh, kept, c.scheme);
+            EXPECT_LE(d.beyond * 1000, d.chart * 5) << d.beyond << " of " << d.chart << " pixels of chart";
+        }
+        request.groups = nullptr;
     }
+    request.size = whole;
+    request.scheme = kDayBright;
+    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+    request.geometry.center = meeting;
+    const QImage before = drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+    {
+        // The depth areas hidden by a program that knows nothing of what is kept.
+        korvan::sql::Connection other(db->folder() / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        other.Exec("UPDATE object SET flags = flags | 16 WHERE class = 42");
+    }
+    const uint64_t taken = KeptDataSetPictures::instance().taken();
+    const QImage after = drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(KeptDataSetPictures::instance().taken(), taken);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, fresh());
+}
+
+// Cells taken without their geometry, their kept pixels standing for it, are given it where the
+// frame paints them after all: a draw object's scene played again in another scheme. Where a sink
+// paints between the priorities, the kept pixels serve the priorities below it alone and the
+// cells' later priorities are painted over what the sink painted. Each frame draws the picture a
+// store just opened draws.
+TEST_F(ManyCellsFrame, CellsTakenForTheirPixelsArePaintedWhereThePixelsDoNotServe)
+{
+    request.size = QSize(480, 720);
+    const auto drawn = [&] { return drawChart(db, request).convertToFormat(QImage::Format_RGB32); };
+    drawn();  // the cells' parts and pixels kept
+    {
+        Draw draw;
+        request.draw = &draw;
+        uint64_t before = KeptDataSetPictures::instance().taken();
+        const QImage day = drawn();
+        EXPECT_EQ(KeptDataSetPictures::instance().taken() - before, 4u);
+        request.scheme = kNight;
+        before = KeptDataSetPictures::instance().taken();
+        const QImage night = drawn();
+        EXPECT_TRUE(draw.lastPlayReusedScene());
+        EXPECT_EQ(KeptDataSetPictures::instance().taken(), before);
+        request.draw = nullptr;
+        EXPECT_EQ(night, fresh());
+        request.scheme = kDayBright;
+        EXPECT_EQ(day, fresh());
+    }
+    // A sink that paints a square after the priorities below 8.
+    struct Square : DrawEvents {
+        void onPhase(QPainter& dc, int32_t phase) override
+        {
+            if (phase == 8100) dc.fillRect(QRect(120, 180, 240, 360), QColor(255, 0, 255));
+        }
+        std::vector<int32_t> levelsPaintedAfter() const override { return {8099}; }
+    } square;
+    request.events = &square;
+    const QImage first = drawn();
+    const uint64_t before = KeptDataSetPictures::instance().taken();
+    const QImage again = drawn();
+    EXPECT_EQ(KeptDataSetPictures::instance().taken() - before, 4u);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again, fresh());
+    int64_t over = 0;  // pixels of the square that the cells' last priority painted over
+    for (int y = 180; y < 540; ++y)
+        for (int x = 120; x < 360; ++x) over += again.pixelColor(x, y) != QColor(255, 0, 255);
+    EXPECT_GT(over, 0);
+    EXPECT_LT(over, 240 * 360 / 2);
 }
 
 // Frames at the small scales take what the store keeps of a cell at their level after the first
-// such frame: its objects (store), and, where the cell lay wholly on the screen, the part of the
-// scene made of them, moved to the frame's plane. Each frame draws the picture a store just
+// such frame: its objects (store), and, once the cell lay wholly on the screen, the part of the
+// scene made of them, moved to the frame's plane (also when a pan cuts the cell). Each frame draws the picture a store just
 // opened draws (its first frame reads the rows): the same pixels for the same view, whatever the
 // scheme, safety contour or display category, and within the detail levels' bound (0.5 % of the
 // pixels by more than 40 levels) for a view panned over the same cell. A write to the cell's
@@ -1325,7 +1531,7 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
         double safetyContour;
         bool displayBase;  // the display base alone, else every category
         QPointF pan;       // plane pixels from the cell's middle
-        bool partTaken;    // the cell wholly on the screen, drawn as the frame before made it
+        bool partTaken;    // a part of the cell kept by a frame that held it wholly: the cell drawn as that frame made it
     };
     const QSize whole(1280, 1024), dense(120, 180);
     const Case cases[] = {
@@ -1339,7 +1545,7 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
         {"whole, display base", 1500000, whole, kDayBright, 10.0, true, {}, true},
         {"panned a little", 1500000, whole, kDayBright, 10.0, false, {37.3, -23.6}, true},
         {"panned north, at night", 1500000, whole, kNight, 10.0, false, {-210, 150.5}, true},
-        {"panned until the cell is cut", 1500000, whole, kDayBright, 10.0, false, {600, 0}, false},
+        {"panned until the cell is cut", 1500000, whole, kDayBright, 10.0, false, {600, 0}, true},
         {"coarsest level", 3000000, whole, kDusk, 20.0, false, {}, false},
         {"coarsest level again", 3000000, whole, kDusk, 20.0, false, {5, 5}, true},
     };
@@ -1384,9 +1590,9 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
 }
 
 // The safety contour's lines of a cell wholly on the screen at a small scale are made once for
-// each displayed contour and taken, moved to the frame's plane, by the frames after it: they lie
-// where a store just opened draws them, the same pixels for the same view, and nearly all the
-// same after a pan.
+// each displayed contour and taken, moved to the frame's plane, by the frames after it (where
+// the cell's pixels painted with them are not copied in): they lie where a store just opened
+// draws them, the same pixels for the same view, and nearly all the same after a pan.
 TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
 {
     const GeoPoint centre = request.geometry.center;
@@ -1396,7 +1602,7 @@ TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
     struct Case {
         QPointF pan;           // plane pixels from the cell's middle
         double safetyContour;  // metres
-        bool linesTaken;       // made by a frame before for this contour
+        bool linesTaken;       // made by a frame before for this contour: the lines, or the cell's pixels with them
     };
     const Case cases[] = {
         {{}, 10.0, false}, {{}, 10.0, true}, {{37.3, -23.6}, 10.0, true}, {{-210, 150.5}, 10.0, true},
@@ -1406,9 +1612,10 @@ TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
         SCOPED_TRACE(testing::Message() << c.pan.x() << "," << c.pan.y() << " contour " << c.safetyContour);
         request.geometry.center = panned(centre, request.geometry.scale, c.pan);
         request.properties[kPropSafetyContour] = Variant(c.safetyContour);
-        const uint64_t before = KeptDataSetScenes::instance().contourLinesTaken();
+        const uint64_t before = KeptDataSetScenes::instance().contourLinesTaken(), picturesBefore = KeptDataSetPictures::instance().taken();
         const QImage kept = drawnBy(db);
-        EXPECT_EQ(KeptDataSetScenes::instance().contourLinesTaken() - before, c.linesTaken ? 1u : 0u);
+        EXPECT_EQ(KeptDataSetScenes::instance().contourLinesTaken() - before + KeptDataSetPictures::instance().taken() - picturesBefore,
+                  c.linesTaken ? 1u : 0u);
         const QImage fresh = freshly();
         int64_t lines = 0, apart = 0;
         for (int y = 0; y < fresh.height(); ++y)
@@ -1601,6 +1808,35 @@ TEST(DrawApart, CellsSideBySidePaintTheFrameOfOnePiece)
             ASSERT_FALSE(whole.isNull());
             EXPECT_EQ(differingPixels(apart, whole), 0);
         }
+}
+
+
+// Kept pixels moved onto a frame lie over what they were painted over: the same plain colour
+// anywhere; over a tile, where the shift moves the tile's phase with them (the anchor moved with
+// the chart, or a shift of whole tiles under an anchor fixed to the screen).
+TEST(FrameBackgroundTest, PixelsMovedLieOverTheSameBackgroundOnlyWhereTheTilesPhaseMovesWithThem)
+{
+    const FrameBackground grey = FrameBackground::plain(0xff808080), dark = FrameBackground::plain(0xff202020);
+    const FrameBackground tile{0x1234, 8, QPoint(3, 5)};
+    struct Case {
+        const char* what;
+        FrameBackground was, now;
+        QPoint shift;
+        bool alike;
+    };
+    const Case cases[] = {
+        {"plain, unmoved", grey, grey, {}, true},
+        {"plain, moved", grey, grey, QPoint(-13, 7), true},
+        {"another colour", grey, dark, {}, false},
+        {"a tile over a plain colour", grey, tile, {}, false},
+        {"tile, unmoved", tile, tile, {}, true},
+        {"anchor moved with the chart", tile, FrameBackground{0x1234, 8, QPoint(-10, 12)}, QPoint(-13, 7), true},
+        {"anchor moved otherwise", tile, FrameBackground{0x1234, 8, QPoint(-9, 12)}, QPoint(-13, 7), false},
+        {"anchor fixed, whole tiles", tile, tile, QPoint(16, -8), true},
+        {"anchor fixed, a part of a tile", tile, tile, QPoint(3, 0), false},
+        {"another tile", tile, FrameBackground{0x4321, 8, QPoint(3, 5)}, {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.now.liesUnderAlike(c.was, c.shift), c.alike) << c.what;
 }
 
 }  // namespace
