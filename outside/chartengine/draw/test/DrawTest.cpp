@@ -1148,16 +1148,6 @@ protected:
         ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
     }
 
-    // `centre` moved by plane pixels at the scale.
-    static GeoPoint panned(GeoPoint centre, int32_t scale, QPointF by)
-    {
-        Projection p;
-        ProjectionInit init;
-        init.scale = scale;
-        init.center = centre;
-        p.put(init);
-        return p.toGeoF(by);
-    }
     QImage drawnBy(const std::shared_ptr<Database>& store) { return drawChart(store, request).convertToFormat(QImage::Format_RGB32); }
     // The frame of the store opened anew, which keeps nothing of earlier frames.
     QImage freshly() { return drawnBy(Database::open(db->folder(), false)); }
@@ -1552,7 +1542,7 @@ TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         request.geometry.scale = c.scale;
-        request.geometry.center = panned(centre, c.scale, c.pan);
+        request.geometry.center = pannedFrom(centre, c.scale, c.pan);
         request.size = c.size;
         request.scheme = c.scheme;
         request.properties[kPropSafetyContour] = Variant(c.safetyContour);
@@ -1610,7 +1600,7 @@ TEST_F(NoaaFrame, KeptSafetyContourLinesLieWhereFreshOnesDo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pan.x() << "," << c.pan.y() << " contour " << c.safetyContour);
-        request.geometry.center = panned(centre, request.geometry.scale, c.pan);
+        request.geometry.center = pannedFrom(centre, request.geometry.scale, c.pan);
         request.properties[kPropSafetyContour] = Variant(c.safetyContour);
         const uint64_t before = KeptDataSetScenes::instance().contourLinesTaken(), picturesBefore = KeptDataSetPictures::instance().taken();
         const QImage kept = drawnBy(db);
