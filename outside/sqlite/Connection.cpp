@@ -1,5 +1,8 @@
 #include "outside/sqlite/Connection.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <mutex>
 #include <string>
 
@@ -58,6 +61,18 @@ bool Connection::InTransaction() const
     const bool open = !sqlite3_get_autocommit(db_);
     sqlite3_mutex_leave(lock);
     return open;
+}
+
+void Connection::StartLogWriteBack() const
+{
+    if (!db_) return;
+    const sqlite3_filename main = sqlite3_db_filename(db_, "main");
+    if (!main || !*main) return;  // a temporary or in-memory database
+    const char* const log = sqlite3_filename_wal(main);
+    const int fd = ::open(log, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;  // no log: not in write-ahead mode, or nothing written yet
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
 }
 
 void Connection::Exec(std::string_view sql)

@@ -47,6 +47,12 @@ public:
     // Whether a transaction is open; safe while another thread uses a serialised connection (the
     // flag is read under the connection's own lock, which SQLite holds while it changes it).
     bool InTransaction() const;
+    // Starts writing the write-ahead log's pages to disk, the caller going on meanwhile: the
+    // commits so far, which a checkpoint or a sync of the log must otherwise write at once and
+    // wait for, go to disk while the caller does other work. Makes nothing durable, and does
+    // nothing for a database without a log file; where the file cannot be reached the later
+    // sync writes the pages as before (a hint, whose failure changes only when they are written).
+    void StartLogWriteBack() const;
 
     // Throws Error(code) with `context` and the connection's last message.
     [[noreturn]] void Fail(int code, std::string_view context) const;

@@ -168,7 +168,8 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
             if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
             reading = std::make_unique<CellHistoryReading>(
                 file, *dictionary,
-                [&writer](const DataSetRecord& dataSet, std::span<const ObjectRecord> chunk) { writer.add(dataSet, chunk); });
+                ObjectSink{[&writer](const DataSetRecord& dataSet, std::span<const ObjectRecord> chunk) { writer.add(dataSet, chunk); },
+                           [&writer, &writeError] { writer.finish(writeError); }});
         } catch (const std::exception& e) {
             failed.errors.push_back(e.what());
         }

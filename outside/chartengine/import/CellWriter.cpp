@@ -23,11 +23,10 @@ CellWriter::~CellWriter()
 
 void CellWriter::add(const DataSetRecord& dataSet, std::span<const ObjectRecord> objects)
 {
-    std::vector<ObjectRecord> copy(objects.begin(), objects.end());
     {
         std::lock_guard g(lock_);
         if (!named_) dataSet_ = dataSet, named_ = true;
-        queue_.push_back(std::move(copy));
+        queue_.push_back(objects);
     }
     changed_.notify_all();
 }
@@ -46,7 +45,7 @@ void CellWriter::run()
     for (;;) {
         changed_.wait(g, [this] { return closing_ || !queue_.empty(); });
         if (closing_) return;
-        std::vector<ObjectRecord> objects = std::move(queue_.front());
+        const std::span<const ObjectRecord> objects = queue_.front();
         queue_.pop_front();
         busy_ = true;
         const bool prepare = !prepared_;

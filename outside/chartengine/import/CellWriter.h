@@ -26,7 +26,8 @@ public:
     CellWriter(Database& db, Prepare prepare, Aborted aborted);
     ~CellWriter();  // drops what is still queued and waits for the thread
 
-    // Queues a copy of the objects; the thread writes them in order.
+    // Queues the objects, which stay where they are until finish() has returned; the thread
+    // writes them in order.
     void add(const DataSetRecord& dataSet, std::span<const ObjectRecord> objects);
     // Waits until everything queued is written. False, with the reason, when the preparation
     // or a write failed, or the import was aborted (the rest is then left out).
@@ -40,7 +41,7 @@ private:
     Aborted aborted_;
     std::mutex lock_;
     std::condition_variable changed_;
-    std::deque<std::vector<ObjectRecord>> queue_;
+    std::deque<std::span<const ObjectRecord>> queue_;
     DataSetRecord dataSet_;
     bool named_ = false, prepared_ = false, closing_ = false, busy_ = false;
     std::string error_;

@@ -206,7 +206,16 @@ CellContent S57CellReading::content(const ObjectSink& sink) const
     std::vector<GeoRect> objectBounds;
     size_t handedOn = 0;
     const std::vector<const s57::FeatureRecord*> order = assembly.order();
+    // Room for every object at once: those handed on stay where they are. The sink is settled
+    // before the reading ends, also where it fails and the objects go.
     cell.objects.reserve(order.size());
+    struct Settled {
+        const ObjectSink& sink;
+        ~Settled()
+        {
+            if (sink.settle) sink.settle();
+        }
+    } settled{sink};
     for (const s57::FeatureRecord* f : order) {
         s57::FeatureGeometry geometry;
         bool hasGeometry = false;
@@ -223,11 +232,11 @@ CellContent S57CellReading::content(const ObjectSink& sink) const
         }
         cell.objects.push_back(std::move(o));
         if (sink && cell.objects.size() - handedOn >= kSinkChunk) {
-            sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
+            sink.take(cell.dataSet, std::span(cell.objects).subspan(handedOn));
             handedOn = cell.objects.size();
         }
     }
-    if (sink && handedOn < cell.objects.size()) sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
+    if (sink && handedOn < cell.objects.size()) sink.take(cell.dataSet, std::span(cell.objects).subspan(handedOn));
     finishDataSet(cell, covered, objectBounds, coverage);
     cell.errors = records_->errors();
     cell.warnings = records_->warnings();

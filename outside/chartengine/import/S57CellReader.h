@@ -30,9 +30,15 @@ struct CellContent {
     std::vector<std::string> errors;
 };
 
-// Hands the objects of a cell on while it is read, in the cell's order, a chunk at a time (the
-// chunk lives for the call only); the reader keeps them as well.
-using ObjectSink = std::function<void(const DataSetRecord& dataSet, std::span<const ObjectRecord> chunk)>;
+// Hands the objects of a cell on while it is read, in the cell's order, a chunk at a time; the
+// reader keeps them, where they are, and calls `settle` before the reading ends (returning the
+// content or failing), so that what takes the chunks may read them until then without a copy:
+// `settle` returns once nothing reads them any more. Without `take` nothing is handed on.
+struct ObjectSink {
+    std::function<void(const DataSetRecord& dataSet, std::span<const ObjectRecord> chunk)> take;
+    std::function<void()> settle;  // must not throw
+    explicit operator bool() const { return bool(take); }
+};
 
 // Throws std::runtime_error when the file cannot be opened as an S-57 cell or has no data-set
 // identification.

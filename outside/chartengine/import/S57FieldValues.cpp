@@ -72,8 +72,16 @@ bool FieldValues::next()
 
 int FieldValues::indexOf(std::string_view name) const
 {
+    // Compared in place, character by character: the names are a few characters (S-57's are
+    // four), and a record's reading looks up each of its subfields.
+    const auto same = [&](std::string_view n) {
+        if (n.size() != name.size()) return false;
+        for (size_t c = 0; c < n.size(); ++c)
+            if (n[c] != name[c]) return false;
+        return true;
+    };
     for (size_t i = 0; i < count_; ++i)
-        if (definition_->subfields[i].name == name) return int(i);
+        if (same(definition_->subfields[i].name)) return int(i);
     return -1;
 }
 

@@ -415,6 +415,9 @@ HRESULT Database::Batch::commit()
     done_ = true;
     return guarded("Database::Batch::commit", [&] {
         txn_->Commit();
+        // The commit is in the write-ahead log, which the checkpoint syncs: its pages go to disk
+        // while the program goes on (the rest of an import, its finalizing's safety contours).
+        if (outermost_) db_.StartLogWriteBack();
         return S_OK;
     });
 }
@@ -710,7 +713,9 @@ HRESULT Database::keepContourIndex(const GeoId& dataSet, const std::function<std
 HRESULT Database::finalize()
 {
     return guarded("Database::finalize", [&] {
-        db_->Exec("ANALYZE; PRAGMA optimize; PRAGMA wal_checkpoint(TRUNCATE)");
+        // Every table and index analysed (what an optimize pragma would then look at is up to
+        // date), the log copied into the file and emptied.
+        db_->Exec("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE)");
         return S_OK;
     });
 }

@@ -112,7 +112,9 @@ public:
     HRESULT addObjects(std::span<const ObjectRecord> records);
     // Groups writes into one transaction (far faster for an import); batches nest, and a
     // batch that is not committed undoes its own writes only. While the outermost batch is open
-    // the pages it writes stay in memory until its commit (an import's cell is written once).
+    // the pages it writes stay in memory until its commit (an import's cell is written once),
+    // whose pages then start on their way to disk while the program goes on (the checkpoint that
+    // makes them durable waits only for the last ones).
     class Batch {
     public:
         explicit Batch(Database& db);

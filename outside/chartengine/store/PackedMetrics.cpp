@@ -50,6 +50,9 @@ void edge(ByteWriter& w, const GeoChain& points)
     noAttributes(w);
 }
 
+// The bytes edge() writes for `points`.
+size_t edgeBytes(const GeoChain& points) { return kBlock + 4 + 16 + 4 + (points.size() >= 2 ? points.size() * 8 : 16) + 4; }
+
 }  // namespace
 
 std::vector<uint8_t> packPointMetrics(const GeoPoint& p)
@@ -64,7 +67,12 @@ std::vector<uint8_t> packPointMetrics(const GeoPoint& p)
 
 std::vector<uint8_t> packLineMetrics(std::span<const GeoChain> edges)
 {
+    // Written into room made for it all at once: an area or line of thousands of points would
+    // otherwise be copied each time the bytes outgrow their room.
+    size_t bytes = 12;
+    for (const GeoChain& e : edges) bytes += edgeBytes(e);
     ByteWriter w;
+    w.reserve(bytes);
     header(w, kGeomLine);
     w.u32(uint32_t(edges.size()));
     for (const GeoChain& e : edges) edge(w, e);
@@ -73,7 +81,13 @@ std::vector<uint8_t> packLineMetrics(std::span<const GeoChain> edges)
 
 std::vector<uint8_t> packAreaMetrics(std::span<const GeoFace> faces)
 {
+    size_t bytes = 12;  // as the lines' above
+    for (const GeoFace& face : faces) {
+        bytes += kBlock + 4;
+        for (const GeoChain& ring : face) bytes += 2 * (kBlock + 4) + edgeBytes(ring);
+    }
     ByteWriter w;
+    w.reserve(bytes);
     header(w, kGeomArea);
     w.u32(uint32_t(faces.size()));
     for (const GeoFace& face : faces) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace korvan::sql::test {
@@ -201,6 +202,30 @@ TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {
         EXPECT_EQ(Count(db, "t"), 2);
         EXPECT_EQ(Count(db, "child"), 0);
     }
+}
+
+// Starting the log's writing is a hint: with no file, without a log and before the log holds
+// anything it does nothing, and with one it leaves every commit as readable as before.
+TEST_F(SqliteTest, StartingTheLogsWritingLeavesTheDatabaseAsItWas) {
+    Connection memory(":memory:", {.create = true});
+    memory.Exec("CREATE TABLE t(x); INSERT INTO t VALUES (1)");
+    memory.StartLogWriteBack();
+    EXPECT_EQ(Count(memory, "t"), 1);
+
+    Connection db = OpenDb();
+    db.StartLogWriteBack();  // rollback journal, no table yet
+    db.Exec("CREATE TABLE t(x); INSERT INTO t VALUES (1)");
+    db.StartLogWriteBack();
+    db.Exec("PRAGMA journal_mode = WAL");
+    db.StartLogWriteBack();  // the log made, empty
+    db.Exec("INSERT INTO t VALUES (2)");
+    db.StartLogWriteBack();
+    EXPECT_TRUE(std::filesystem::exists(home.path() / "t.db-wal"));
+    Connection reader = OpenDb();
+    EXPECT_EQ(Count(reader, "t"), 2);
+    db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(std::filesystem::file_size(home.path() / "t.db-wal"), 0u);
+    EXPECT_EQ(Count(reader, "t"), 2);
 }
 
 TEST_F(SqliteTest, MovesKeepHandlesWorking) {

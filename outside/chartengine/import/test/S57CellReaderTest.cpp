@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
+#include <stdexcept>
 
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/geo/Units.h"
@@ -116,6 +118,44 @@ TEST(S57CellReader, RealChartWithListsAndTexts)
         }
     }
     EXPECT_GT(lightsOnStructures, 0u);
+}
+
+// The sink reads the chunks where the reader keeps them, so the reading settles it before it
+// ends: once it has returned the content (whose objects are the chunks, in place and in order),
+// and also where the reading fails after chunks were handed on.
+TEST(S57CellReader, TheSinkReadsTheObjectsInPlaceAndIsSettledBeforeTheReadingEnds)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "enc-noaa/US4MD81M/US4MD81M.000");
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "the sink fails at its second chunk" : "the reading ends well");
+        std::vector<std::span<const ObjectRecord>> chunks;
+        int settles = 0;
+        size_t takenWhenSettled = 0;
+        const ObjectSink sink{[&](const DataSetRecord&, std::span<const ObjectRecord> chunk) {
+                                  if (failing && chunks.size() == 1) throw std::runtime_error("no room");
+                                  chunks.push_back(chunk);
+                              },
+                              [&] {
+                                  ++settles;
+                                  takenWhenSettled = chunks.size();
+                              }};
+        if (failing) {
+            EXPECT_THROW(readS57Cell(file, dictionary(), sink), std::runtime_error);
+            EXPECT_EQ(settles, 1);
+            EXPECT_EQ(chunks.size(), 1u);
+            continue;
+        }
+        const CellContent cell = readS57Cell(file, dictionary(), sink);
+        EXPECT_EQ(settles, 1);
+        ASSERT_GT(chunks.size(), 1u);
+        EXPECT_EQ(takenWhenSettled, chunks.size());
+        const ObjectRecord* next = cell.objects.data();
+        for (const std::span<const ObjectRecord>& chunk : chunks) {
+            EXPECT_EQ(chunk.data(), next);
+            next += chunk.size();
+        }
+        EXPECT_EQ(next, cell.objects.data() + cell.objects.size());
+    }
 }
 
 // AA500003's header declares a one-byte field as two bytes, shifting the data-set name; two
