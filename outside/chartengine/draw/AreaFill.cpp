@@ -37,7 +37,12 @@ void AreaFill::clipTo(const QRegion* region)
 bool AreaFill::fill(std::span<const std::span<const DevicePoint>> rings, Closing closing, uint32_t argb)
 {
     if (!frame_.usable) return false;
-    edges_.clear();
+    // Room for the most edges the rings' segments give (three each, an edge cut at both sides of
+    // the clip), each written in place.
+    size_t segments = 0;
+    for (const std::span<const DevicePoint> ring : rings) segments += ring.size() + 1;
+    edges_.resize(3 * segments);
+    edgeCount_ = 0;
     // Only edges that may reach the clip's rows are worked out: the others fill none of them.
     const float above = float(top_) - 1, below = float(bottom_) + 1;
     const auto edge = [&](const DevicePoint& p, const DevicePoint& q) {
@@ -70,6 +75,7 @@ bool AreaFill::fill(std::span<const std::span<const DevicePoint>> rings, Closing
         if (closeToFirst) edge(ring[count - 1], first);
         outlinePoints += count + (closeToFirst ? 1 : 0);
     }
+    edges_.resize(edgeCount_);
     // The painter fills nothing of an outline of fewer than three points.
     if (outlinePoints < 3 || edges_.empty()) return true;
     argb_ = argb;
@@ -90,7 +96,7 @@ void AreaFill::addEdge(Fixed a, Fixed b)
     if (top > bottom) return;
     const int64_t aX = kOne / 2 + int64_t(a.x) * 1024;
     if (a.x == b.x) {
-        edges_.push_back({std::clamp(aX, leftEdge_, rightEdge_), 0, top, bottom, winding});
+        edges_[edgeCount_++] = Edge(std::clamp(aX, leftEdge_, rightEdge_), 0, top, bottom, winding);
         return;
     }
     const double slope = double(b.x - a.x) / double(b.y - a.y);
@@ -98,14 +104,14 @@ void AreaFill::addEdge(Fixed a, Fixed b)
     // The column at the centre of the first row.
     int64_t x = aX + ((step * (int64_t(top) * kOne + kOne / 2 - int64_t(a.y) * 1024)) >> 16);
     if (cutAt(x, top, bottom, step, leftEdge_, false, winding) || cutAt(x, top, bottom, step, rightEdge_, true, winding)) return;
-    edges_.push_back({x, step, top, bottom, winding});
+    edges_[edgeCount_++] = Edge(x, step, top, bottom, winding);
 }
 
 bool AreaFill::cutAt(int64_t& x, int& top, int& bottom, int64_t step, int64_t edge, bool rightEdge, int winding)
 {
     // Whether the edge runs from the clip's side at the cut's column into it, from its first row
     // on (at the column itself) or up to its last row.
-    const auto upright = [&](int from, int to) { edges_.push_back({edge, 0, from, to, winding}); };
+    const auto upright = [&](int from, int to) { edges_[edgeCount_++] = Edge(edge, 0, from, to, winding); };
     if (x == edge) {
         if ((step > 0) != rightEdge) return false;
         upright(top, bottom);

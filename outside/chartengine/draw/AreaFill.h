@@ -96,6 +96,7 @@ private:
     int64_t leftEdge_ = 0, rightEdge_ = 0;
     uint32_t argb_ = 0;
     std::vector<Edge> edges_, byTop_;  // the area's edges, and the same by their first rows
+    size_t edgeCount_ = 0;             // the edges written into edges_ so far
     std::vector<uint32_t> firstOfRow_;
     std::vector<Edge> active_;  // the edges of the row in hand, by their columns there
     std::vector<Edge> incoming_;  // those starting on it

@@ -240,8 +240,12 @@ void ObjectPainter::fillArea(const SceneItem& item, const QBrush& fill)
     // Written into the frame directly where the painter fills the brush's pixels as they are
     // and the area is not a ring the painter may take for a rectangle.
     if (directFill(fill) && (item.partCount > 1 || scene_.part(item.firstPart).size() > kLeastRingToShorten)) {
+        // Where the rows of the parts are known, the rings wholly above or below the clip's rows
+        // are left out: none of their edges meets those rows, and the closing stays the area's.
         rings_.clear();
-        for (uint32_t i = 0; i < item.partCount; ++i) rings_.push_back(scene_.part(item.firstPart + i));
+        const bool rowsKnown = !partRows_.empty();
+        for (uint32_t i = 0; i < item.partCount; ++i)
+            if (!(rowsKnown && outsideRows(item.firstPart + i, kFillReach))) rings_.push_back(scene_.part(item.firstPart + i));
         const AreaFill::Closing closing = item.partCount == 1 ? AreaFill::Closing::Polygon : AreaFill::Closing::Path;
         if (areaFill_->fill(rings_, closing, fill.color().rgba())) return;
     }

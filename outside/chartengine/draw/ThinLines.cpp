@@ -1,6 +1,7 @@
 #include "outside/chartengine/draw/ThinLines.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -30,6 +31,21 @@ constexpr double kRowsReach = 2;
 
 QPointF pointOf(const QPointF& p) { return p; }
 QPointF pointOf(const DevicePoint& p) { return {double(p.x), double(p.y)}; }
+
+// Whether every coordinate of the points is finite: one pass without a branch (a value not
+// finite fails the comparison with the largest finite one, as does NaN).
+bool finite(std::span<const DevicePoint> points)
+{
+    bool all = true;
+    for (const DevicePoint& p : points) all &= (std::fabs(p.x) <= FLT_MAX) & (std::fabs(p.y) <= FLT_MAX);
+    return all;
+}
+bool finite(std::span<const QPointF> points)
+{
+    bool all = true;
+    for (const QPointF& p : points) all &= (std::fabs(p.x()) <= DBL_MAX) & (std::fabs(p.y()) <= DBL_MAX);
+    return all;
+}
 
 }  // namespace
 
@@ -84,17 +100,17 @@ bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool sq
 {
     const auto at = [&](size_t i) { return pointOf(points[i]) + shift; };
     if (!frame_.usable || points.size() < 2 || !takenPattern(dashes)) return false;
+    // Moved by a finite shift, finite points stay finite (a float's value moved by a few pixels
+    // as a double), so that every segment's run along both axes is finite.
+    if (!std::isfinite(shift.x()) || !std::isfinite(shift.y()) || !finite(points)) return false;
     // The segments after the last one that may reach the clip's rows change none of their pixels:
-    // the line stops there.
+    // the line stops there. Looked for from the last segment back, as lines mostly end in the rows.
     const double above = rowsTop_ - kRowsReach, below = rowsBottom_ + kRowsReach;
     const size_t count = points.size();
-    size_t stop = 1;
-    for (size_t i = 1; i < count; ++i) {
-        const QPointF p = at(i - 1), q = at(i);
-        const double dx = q.x() - p.x(), dy = q.y() - p.y();
-        if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
-        const double y1 = p.y(), y2 = q.y();
-        if (!((y1 < above && y2 < above) || (y1 > below && y2 > below))) stop = i;
+    size_t stop = count - 1;
+    for (; stop > 1; --stop) {
+        const double y1 = at(stop - 1).y(), y2 = at(stop).y();
+        if (!((y1 < above && y2 < above) || (y1 > below && y2 > below))) break;
     }
     argb_ = argb;
     pattern_.resize(dashes.size());

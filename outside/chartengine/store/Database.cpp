@@ -1105,13 +1105,15 @@ HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScal
         // For drawing, what is read is kept.
         std::vector<store::KeptObject> gathered;
         const bool gather = drawing && !coversAll;
-        const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(),
-                                  [&](std::shared_ptr<ChartObject> object) {
-                                      if (visit(std::move(object))) return true;
-                                      ended = true;
-                                      return false;
-                                  },
-                                  ended, geometryBytes, gather ? &gathered : nullptr);
+        const auto handed = [&](std::shared_ptr<ChartObject> object) {
+            if (visit(std::move(object))) return true;
+            ended = true;
+            return false;
+        };
+        // Where the kept objects hold every row, they are taken without looking each row up among them.
+        const bool any = coversAll ? readKeptRows(*kept, rows, displayScale, handed, ended, geometryBytes, nullptr)
+                                   : readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(), handed, ended,
+                                              geometryBytes, gather ? &gathered : nullptr);
         if (gather && !ended) keepRead(std::move(gathered), rows, dataSet, level, displayScale, version);
         return any && !ended ? S_OK : S_FALSE;
     });

@@ -213,30 +213,40 @@ void ScenePainting::paintItems(const DrawContext& ctx, int first, int end, const
     for (size_t i = 0; i < nothing.size(); ++i) nothing[i] = band ? inBand[i].isEmpty() : clip_[i].isEmpty();
     const auto nothingOf = [&](size_t set) { return bool(nothing[set]); };
     const auto meetsBand = [&](Rows rows) { return !band || (rows.bottom >= float(band->top()) && rows.top <= float(band->bottom() + 1)); };
+    // The clip of the data set in hand. A painter of its own (a band's or a data set's) keeps it
+    // from one priority to the next, as the items set all else they paint with: each clip set
+    // costs the painters the clip's rows. The context's painter is given back as it was after
+    // each contour and each priority, as the items after and the sinks find it.
+    const bool ownPainter = band || dataSet;
+    RegionClip clipped(dc);
+    size_t current = SIZE_MAX;
+    const auto clipTo = [&](size_t set) {
+        current = set;
+        clipped.set(regionOf(set));
+        painter.clipTo(regionOf(set));
+    };
+    const auto giveBack = [&] {
+        if (ownPainter) return;
+        clipped.set(nullptr);
+        painter.clipTo(nullptr);
+        current = SIZE_MAX;
+    };
     for (int p = first; p < end; ++p) {
         if (p == kSafetyContourPriority) {
             for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
                 const SceneDataSet& s = scene_.dataSets[i];
                 if (!contours_[i] || s.contourPartCount == 0 || nothingOf(i) || (band && !meetsBand(contourRows_[i])) || elsewhere(i))
                     continue;
-                RegionClip clipped(dc);
-                clipped.set(regionOf(i));
-                painter.clipTo(regionOf(i));
+                if (i != current) clipTo(i);
                 painter.lines(s.contourFirstPart, s.contourPartCount, DEPSC, kSafetyContourWidth);
-                painter.clipTo(nullptr);
+                giveBack();
             }
         }
-        RegionClip clipped(dc);
-        size_t current = SIZE_MAX;
         for (uint32_t i : byPriority_[size_t(p)]) {
             if (band && !meetsBand(itemRows_[i])) continue;
             const SceneItem& item = scene_.items[i];
             if (elsewhere(item.dataSet)) continue;
-            if (item.dataSet != current) {
-                current = item.dataSet;
-                clipped.set(regionOf(current));
-                painter.clipTo(regionOf(current));
-            }
+            if (item.dataSet != current) clipTo(item.dataSet);
             if (nothingOf(current)) continue;
             // A symbol a cut changes is the same through the band's clip where the bounds of
             // neither clip come near it.
@@ -252,9 +262,10 @@ void ScenePainting::paintItems(const DrawContext& ctx, int first, int end, const
             painter.paint(item, shown_[i], ItemPart::Symbol);
             clipped.set(regionOf(current));
         }
-        clipped.set(nullptr);
-        painter.clipTo(nullptr);
+        giveBack();
     }
+    clipped.set(nullptr);
+    painter.clipTo(nullptr);
 }
 
 }  // namespace ce

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "outside/chartengine/draw/DevicePoint.h"
@@ -126,6 +128,9 @@ TEST(ThinLines, RefusesPolylinesWithoutSegmentsOrFinitePointsAndOtherPixelFormat
     EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10)}), kLine, true));
     EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(qInf(), 10.3), QPointF(30, 40)}), kLine, true));
     EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(qQNaN(), 10.3), QPointF(30, 40)}), kLine, true));
+    const std::vector<DevicePoint> device{{10, 10}, {30, 40}, {std::numeric_limits<float>::infinity(), 10.3f}};
+    EXPECT_FALSE(thin.polyline(device, kLine, true));
+    EXPECT_FALSE(thin.polyline(std::span(device).first(2), kLine, true, {}, 0, QPointF(qQNaN(), 0)));
     EXPECT_EQ(image, frame());
     EXPECT_TRUE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(50, 10)}), kLine, true));
     EXPECT_EQ(image.pixel(30, 10), kLine);
