@@ -78,6 +78,8 @@ public:
     // place; the data sets used longest ago go while more than kMostBytes are kept, and one
     // larger than that is not kept.
     void keep(const Revision& revision, const GeoId& dataSet, uint32_t level, KeptDataSet&& read);
+    // Lets go of the objects kept of the data set at the level.
+    void drop(const GeoId& dataSet, uint32_t level);
 
     // About the memory a record holds, bytes.
     static size_t bytesOf(const ObjectRecord& record);
