@@ -65,7 +65,11 @@ public:
     bool holds(Database& db, const GeoId& set);
 
     // The memory the indexes and their lines may hold; the least recently used go beyond it.
-    static constexpr size_t kMaxIndexBytes = size_t(48) << 20;
+    // Once a data set's lines at the displayed contour are made, its index serves only another
+    // contour, and one the store keeps is read again from its row: room for the indexes of the
+    // cells of a view at the larger scales (some 25 the size of the NOAA cell's 0.6 MB), not for
+    // all those of a view far below their scale.
+    static constexpr size_t kMaxIndexBytes = size_t(16) << 20;
 
 private:
     using IndexPtr = std::shared_ptr<const ContourIndex>;
