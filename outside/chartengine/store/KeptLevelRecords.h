@@ -13,7 +13,8 @@
 // store's rows.
 //
 // The records are shared between the frames and never changed. Bounded: past kMostBytes the data
-// sets used longest ago go. Safe from several threads.
+// sets used longest ago go, and a drawing that keeps what it made of a data set itself
+// (draw/KeptDataSetScenes.h) lets go of them. Safe from several threads.
 
 #include <cstddef>
 #include <cstdint>
