@@ -558,6 +558,39 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_DrawManyCellsFrame)->Args({1500000, 0})->Args({1500000, 1})->Args({1500000, 2})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
+// A zoom step over the 80 cells: on the store opened anew, a frame at 1:1 500 000, then the timed
+// frame on the same centre at 1:1 800 000 (the same detail level, not the scale of any part the
+// first frame kept), the median wall time and the process's CPU time of the timed frames.
+void BM_ZoomOutManyCellsFrame(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    korvan::bench::ManyCells& many = korvan::bench::OpenManyCells();
+    ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
+    if (!many.db) return state.SkipWithError(many.why.c_str());
+    const ce::SnapshotRequest before = korvan::bench::noaaFrameAt(many.centre(), 1500000);
+    const ce::SnapshotRequest after = korvan::bench::noaaFrameAt(many.centre(), int32_t(state.range(0)));
+    benchmark::DoNotOptimize(ce::drawChart(many.db, before).constBits());  // the files' pages read once
+    std::vector<double> wall;
+    double cpu = 0;
+    for (auto _ : state) {
+        const std::shared_ptr<ce::Database> again = ce::Database::open(many.db->folder(), false);
+        benchmark::DoNotOptimize(ce::drawChart(again, before).constBits());
+        const double cpuBefore = processCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ce::drawChart(again, after).constBits());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += processCpuSeconds() - cpuBefore;
+        wall.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    std::sort(wall.begin(), wall.end());
+    state.counters["median_ms"] = wall.empty() ? 0.0 : wall[wall.size() / 2] * 1e3;
+    state.counters["process_cpu_ms"] = cpu / double(std::max<size_t>(1, wall.size())) * 1e3;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_ZoomOutManyCellsFrame)->Arg(1800000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
 // and the 95th percentile of the frames. The second argument is where the spinners run
 // (korvan::bench::BusySessions): 0 in the benchmark's own session, the goal's case; 1 all in one
