@@ -126,10 +126,10 @@ std::shared_ptr<const KeptDataSetScenes::Part> KeptDataSetScenes::find(const Key
     return nullptr;
 }
 
-bool KeptDataSetScenes::keep(const Key& key, const std::shared_ptr<Database>& database, std::shared_ptr<const Part> part)
+void KeptDataSetScenes::keep(const Key& key, const std::shared_ptr<Database>& database, std::shared_ptr<const Part> part)
 {
     const size_t bytes = part->scene.bytes() + sizeof(Part) + part->set.contours.capacity() * sizeof(double);
-    if (bytes > kMostBytes) return false;
+    if (bytes > kMostBytes) return;
     std::lock_guard g(lock_);
     dropClosed();
     std::erase_if(entries_, [&](const Entry& e) {
@@ -141,7 +141,6 @@ bool KeptDataSetScenes::keep(const Key& key, const std::shared_ptr<Database>& da
     makeRoom(bytes, nullptr);
     bytes_ += bytes;
     entries_.push_back({key, database, std::move(part), {}, bytes, ++uses_});
-    return true;
 }
 
 void KeptDataSetScenes::makeRoom(size_t more, const Part* spare)
@@ -364,8 +363,7 @@ void KeptPartsOfFrame::offer(const Query& query, Scene& scene, const SceneReach&
         moved.appendMoved(part->scene, 0, [&move](DevicePoint p) { return move(p); }, [&move](PartRows r) { return move(r); });
         scene = std::move(moved);
     }
-    if (keyed && KeptDataSetScenes::instance().keep(key, query.database(), std::move(part)))
-        query.database()->dropKeptObjects(key.dataSet, query.database()->detailLevelAt(ctx_.detailScale()));
+    if (keyed) KeptDataSetScenes::instance().keep(key, query.database(), std::move(part));
 }
 
 }  // namespace ce

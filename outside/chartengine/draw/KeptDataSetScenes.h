@@ -74,9 +74,8 @@ public:
     // The part kept for the key whose plane is near enough to `plane`; null when none is.
     std::shared_ptr<const Part> find(const Key& key, const std::shared_ptr<Database>& database, const Plane& plane);
     // Keeps a part (one for each key: a later one replaces it); the parts used longest ago, and
-    // those of stores closed since, go while more than kMostBytes are kept. False when the part
-    // alone is larger than that (not kept).
-    bool keep(const Key& key, const std::shared_ptr<Database>& database, std::shared_ptr<const Part> part);
+    // those of stores closed since, go while more than kMostBytes are kept.
+    void keep(const Key& key, const std::shared_ptr<Database>& database, std::shared_ptr<const Part> part);
     // The lines kept beside the part for the displayed contour whose plane is near enough to
     // `plane`; null when none are (or the part is no longer kept).
     std::shared_ptr<const ContourLines> contourLines(const Part* part, double contour, const Plane& plane);
@@ -113,9 +112,7 @@ private:
 // on the screen than the screen (a cell far below its scale), is read whole, on a device of its
 // own round it, and its part kept: a pan, or the same view again, then takes it as the cells
 // wholly in view are taken. The lines of its safety contour are kept only from a frame that holds
-// it wholly (a frame's own are cut to its view). Once a data set's part is kept, the store lets go
-// of the objects it kept of it at the frame's level (store/KeptLevelRecords.h): the part is those
-// objects as the frames draw them, and a frame at another display scale reads them again.
+// it wholly (a frame's own are cut to its view).
 class KeptPartsOfFrame : public ScenePartKeeper {
 public:
     // Makes the reader of the objects that go into `into` on the device of `within`.

@@ -280,9 +280,6 @@ public:
     // it, every object has its full geometry and comes from the store's rows.
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
                                 const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale = 0);
-    // Lets go of the data set's objects kept for drawing at the level (store/KeptLevelRecords.h),
-    // for a drawing that keeps what it made of them itself: a later read there reads the rows.
-    void dropKeptObjects(const GeoId& dataSet, uint32_t level) { keptLevels_.drop(dataSet, level); }
     // The detail level (store/DetailLevels.h) a read for drawing at 1:drawnAtScale takes the
     // lines and areas from: 0, the full geometry, for a store that keeps no levels.
     uint32_t detailLevelAt(uint32_t drawnAtScale) const { return detailLevels_ ? store::detailLevelFor(drawnAtScale) : 0; }

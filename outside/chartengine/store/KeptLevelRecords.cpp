@@ -98,16 +98,6 @@ void KeptLevelRecords::keep(const Revision& revision, const GeoId& dataSet, uint
     entries_.push_back({dataSet, level, std::move(kept), ++uses_});
 }
 
-void KeptLevelRecords::drop(const GeoId& dataSet, uint32_t level)
-{
-    std::lock_guard g(lock_);
-    std::erase_if(entries_, [&](const Entry& e) {
-        if (e.level != level || e.dataSet != dataSet) return false;
-        bytes_ -= e.kept->bytes;
-        return true;
-    });
-}
-
 size_t KeptLevelRecords::bytesOf(const ObjectRecord& record)
 {
     // The record, its shared count and the heap of its lists; a text attribute's own.

@@ -13,8 +13,7 @@
 // store's rows.
 //
 // The records are shared between the frames and never changed. Bounded: past kMostBytes the data
-// sets used longest ago go, and a drawing that keeps what it made of a data set itself
-// (draw/KeptDataSetScenes.h) lets go of them. Safe from several threads.
+// sets used longest ago go. Safe from several threads.
 
 #include <cstddef>
 #include <cstdint>
@@ -79,8 +78,6 @@ public:
     // place; the data sets used longest ago go while more than kMostBytes are kept, and one
     // larger than that is not kept.
     void keep(const Revision& revision, const GeoId& dataSet, uint32_t level, KeptDataSet&& read);
-    // Lets go of the objects kept of the data set at the level.
-    void drop(const GeoId& dataSet, uint32_t level);
 
     // About the memory a record holds, bytes.
     static size_t bytesOf(const ObjectRecord& record);
