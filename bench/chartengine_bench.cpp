@@ -57,6 +57,7 @@
 #include "bench/BusyMachine.h"
 #include "bench/ManyCellsStore.h"
 #include "bench/NoaaFrameRequest.h"
+#include "bench/PannedFrames.h"
 #include "bench/PortfolioStore.h"
 #include "bench/RaisedThreads.h"
 #include "bench/RunProgram.h"
@@ -457,9 +458,11 @@ BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(be
 // the first of a store take what the store and the draw keep of each cell at the small scales'
 // levels; the first frame of the store opened anew (its pages in the page cache) is timed apart,
 // and what is kept is counted in the resident set after the frames. The second argument pans
-// each frame from the one before instead of drawing the same view again: 1, a few pixels east,
-// north, west and south in turn (round a small square, so that every fourth frame shows a view
-// drawn before); 2, three whole pixels east each frame (never a view drawn before).
+// each frame from the one before instead of drawing the same view again (bench/PannedFrames.h):
+// 1, a few pixels east, north, west and south in turn (round a small square, so that every fourth
+// frame shows a view drawn before); 2, three whole pixels east each frame (never a view drawn
+// before). The peak memory of the goal is that of whole processes drawing the same frames, of the
+// 80 cells and of the one cell (frames_probe), and their ratio: this process holds both stores.
 void BM_DrawManyCellsFrame(benchmark::State& state)
 {
     Chart* c = chart(state);
@@ -468,7 +471,6 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
     if (!many.db) return state.SkipWithError(many.why.c_str());
     const int32_t scale = int32_t(state.range(0));
-    const int64_t panning = state.range(1);
     ce::SnapshotRequest manyFrame = korvan::bench::noaaFrameAt(many.centre(), scale);
     const ce::SnapshotRequest oneFrame = frameAt(*c, scale);
     const int64_t residentBefore = residentBytes("VmRSS:");
@@ -484,17 +486,8 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
         firstWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         firstCpu = processCpuSeconds() - cpuBefore;
     }
-    // The pans, plane pixels: round a small square, so that the cells stay where they were.
-    const QPointF pans[] = {{7.5, 0}, {0, 6.25}, {-7.5, 0}, {0, -6.25}};
-    size_t nextPan = 0;
-    const auto pan = [&] {
-        if (panning == 0) return;
-        ce::Projection p;
-        ce::ProjectionInit init = manyFrame.geometry;
-        init.scale = scale;
-        p.put(init);
-        manyFrame.geometry.center = p.toGeoF(panning == 1 ? pans[nextPan++ % std::size(pans)] : QPointF(3, 0));
-    };
+    const auto pan = static_cast<korvan::bench::FramePan>(state.range(1));
+    size_t pans = 0;
     const auto peakOf = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request) {
         malloc_trim(0);
         const int64_t before = residentBytes("VmRSS:");
@@ -517,7 +510,7 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
             cpuSum += processCpuSeconds() - cpuBefore;
             return seconds;
         };
-        pan();
+        korvan::bench::panFrame(manyFrame, pan, pans++);
         state.SetIterationTime(timed(many.db, manyFrame, wall, cpu));
         timed(c->db, oneFrame, oneWall, oneCpu);
     }
@@ -536,11 +529,67 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     state.counters["one_cell_cpu_ms"] = oneCpu / n * 1e3;
     state.counters["one_cell_peak_growth_MB"] = onePeak;
     state.counters["peak_MB"] = double(residentBytes("VmHWM:")) / 1e6;
+    // The same frames drawn by processes of their own (frames_probe), of the 80 cells and of the
+    // one cell: the peak resident set of each whole process, and their ratio. Each process reads
+    // its own peak: the peak a parent is told (wait4's ru_maxrss) is at least the parent's own,
+    // since a process started by a fork takes the parent's resident set into its peak at its exec.
+    const auto probePeakMegabytes = [&](const fs::path& home, const char* database, std::vector<std::string> centre) {
+        std::vector<std::string> args{FRAMES_PROBE, home.string(), database, std::to_string(scale),
+                                      std::to_string(state.range(1)), std::to_string(wall.size())};
+        args.insert(args.end(), centre.begin(), centre.end());
+        korvan::bench::ProgramOptions options;
+        options.captureOutput = true;
+        const korvan::bench::ProgramRun run = korvan::bench::runProgramWith(args, options);
+        double firstMs = 0, medianMs = 0, cpuMs = 0, peakMegabytes = 0;
+        if (run.exitCode != 0 || std::sscanf(run.output.c_str(), "%lf %lf %lf %lf", &firstMs, &medianMs, &cpuMs, &peakMegabytes) != 4)
+            state.SkipWithError(("frames_probe failed on " + std::string(database)).c_str());
+        return peakMegabytes;
+    };
+    const double manyProcessPeak = probePeakMegabytes(
+        many.home, korvan::bench::kManyCellsStore,
+        {std::to_string(korvan::bench::kManyCellsCentre.lonDeg), std::to_string(korvan::bench::kManyCellsCentre.latDeg)});
+    const double oneProcessPeak = probePeakMegabytes(c->root / "home", kStoreName, {});
+    state.counters["process_peak_MB"] = manyProcessPeak;
+    state.counters["one_cell_process_peak_MB"] = oneProcessPeak;
+    state.counters["x_one_cell_process_peak"] = oneProcessPeak > 0 ? manyProcessPeak / oneProcessPeak : 0.0;
     state.counters["cells"] = double(many.cellCount);
     state.counters["store_MB"] = double(many.storeBytes) / 1e6;
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawManyCellsFrame)->Args({1500000, 0})->Args({1500000, 1})->Args({1500000, 2})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// A zoom step over the 80 cells: on the store opened anew, a frame at 1:1 500 000, then the timed
+// frame on the same centre at 1:1 800 000 (the same detail level, not the scale of any part the
+// first frame kept), the median wall time and the process's CPU time of the timed frames.
+void BM_ZoomOutManyCellsFrame(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    korvan::bench::ManyCells& many = korvan::bench::OpenManyCells();
+    ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
+    if (!many.db) return state.SkipWithError(many.why.c_str());
+    const ce::SnapshotRequest before = korvan::bench::noaaFrameAt(many.centre(), 1500000);
+    const ce::SnapshotRequest after = korvan::bench::noaaFrameAt(many.centre(), int32_t(state.range(0)));
+    benchmark::DoNotOptimize(ce::drawChart(many.db, before).constBits());  // the files' pages read once
+    std::vector<double> wall;
+    double cpu = 0;
+    for (auto _ : state) {
+        const std::shared_ptr<ce::Database> again = ce::Database::open(many.db->folder(), false);
+        benchmark::DoNotOptimize(ce::drawChart(again, before).constBits());
+        const double cpuBefore = processCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ce::drawChart(again, after).constBits());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += processCpuSeconds() - cpuBefore;
+        wall.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    std::sort(wall.begin(), wall.end());
+    state.counters["median_ms"] = wall.empty() ? 0.0 : wall[wall.size() / 2] * 1e3;
+    state.counters["process_cpu_ms"] = cpu / double(std::max<size_t>(1, wall.size())) * 1e3;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_ZoomOutManyCellsFrame)->Arg(1800000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
 // and the 95th percentile of the frames. The second argument is where the spinners run

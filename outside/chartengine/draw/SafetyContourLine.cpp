@@ -240,7 +240,12 @@ std::shared_ptr<const ContourLines> SafetyContourCache::lines(Database& db, cons
             }
         }
     }
-    const Found found = indexOf(db, set.id);
+    making_.acquire();
+    const struct Turn {
+        std::counting_semaphore<kMostMakingAtOnce>& of;
+        ~Turn() { of.release(); }
+    } turn{making_};
+    const Found found = indexOf(db, set.id);  // let go of before the turn ends
     if (!found.ready) return std::make_shared<const ContourLines>();
     auto lines = std::make_shared<const ContourLines>(found.ready->linesAt(displayedContour));
     std::lock_guard g(lock_);

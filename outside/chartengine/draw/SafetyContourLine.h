@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <utility>
@@ -65,7 +66,15 @@ public:
     bool holds(Database& db, const GeoId& set);
 
     // The memory the indexes and their lines may hold; the least recently used go beyond it.
-    static constexpr size_t kMaxIndexBytes = size_t(48) << 20;
+    // Once a data set's lines at the displayed contour are made, its index serves only another
+    // contour, and one the store keeps is read again from its row: room for the indexes of the
+    // cells of a view at the larger scales (some 25 the size of the NOAA cell's 0.6 MB), not for
+    // all those of a view far below their scale.
+    static constexpr size_t kMaxIndexBytes = size_t(16) << 20;
+    // How many frame threads make lines from an index at once. A frame far below its cells'
+    // scale asks for the lines of many data sets together, and each making holds the index's
+    // stored bytes and the index while it runs; the others wait for a turn.
+    static constexpr std::ptrdiff_t kMostMakingAtOnce = 4;
 
 private:
     using IndexPtr = std::shared_ptr<const ContourIndex>;
@@ -102,6 +111,7 @@ private:
 
     const size_t budget_;
     std::mutex lock_;
+    std::counting_semaphore<kMostMakingAtOnce> making_{kMostMakingAtOnce};
     std::map<Key, Entry> entries_;
     uint64_t uses_ = 0;
     std::map<std::string, int> subscriptions_;               // database identity -> notifier token

@@ -270,9 +270,10 @@ std::shared_ptr<ContourIndex> readContourIndex(Database& db, const GeoId& set, k
 
 std::shared_ptr<ContourIndex> keptContourIndex(Database& db, const GeoId& set)
 {
-    std::vector<uint8_t> bytes;
-    if (db.keptContourIndex(set, bytes) != korvan::win::S_OK) return nullptr;
-    return ContourIndex::unpacked(bytes);
+    std::shared_ptr<ContourIndex> index;
+    if (db.keptContourIndex(set, [&](std::span<const uint8_t> bytes) { index = ContourIndex::unpacked(bytes); }) != korvan::win::S_OK)
+        return nullptr;
+    return index;
 }
 
 HRESULT keepContourIndexes(Database& db)
@@ -283,8 +284,7 @@ HRESULT keepContourIndexes(Database& db)
     result = korvan::win::S_OK;
     korvan::threads::PartPool helpers(korvan::threads::PartPool::helpersForThisMachine(Database::kReadThreads, 5), 0);
     for (const Database::DataSetSummary& set : sets) {
-        std::vector<uint8_t> bytes;
-        if (db.keptContourIndex(set.id, bytes) == korvan::win::S_OK) continue;
+        if (db.keptContourIndex(set.id, nullptr) == korvan::win::S_OK) continue;
         const HRESULT hr = db.keepContourIndex(set.id, [&] {
             const std::shared_ptr<ContourIndex> index = readContourIndex(db, set.id, &helpers);
             return index ? index->packed() : std::vector<uint8_t>{};

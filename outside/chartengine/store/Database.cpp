@@ -678,18 +678,18 @@ void Database::dropKeptContourIndex(const GeoId& dataSet)
     drop.Bind(1, bytesOf(dataSet)).Run();
 }
 
-HRESULT Database::keptContourIndex(const GeoId& dataSet, std::vector<uint8_t>& out)
+HRESULT Database::keptContourIndex(const GeoId& dataSet, const std::function<void(std::span<const uint8_t>)>& read)
 {
-    out.clear();
     return guarded("Database::keptContourIndex", [&] {
         if (!keepsContourIndexes()) return S_FALSE;
         // Through a connection of its own: the store's connection, which every thread shares,
         // is not held while the index is read, nor its page cache filled with it.
         const store::ReadConnections::Lease reader = readers_->lease();
-        const store::StatementPool::Lease get = reader.reads().lease("SELECT content FROM contour_index WHERE dataset = ?");
+        const store::StatementPool::Lease get = reader.reads().lease(read ? "SELECT content FROM contour_index WHERE dataset = ?"
+                                                                          : "SELECT 1 FROM contour_index WHERE dataset = ?");
         get->Bind(1, bytesOf(dataSet));
         const bool found = get->Step();
-        if (found) out = get->Blob(0);
+        if (found && read) read(get->BlobView(0));
         get->Reset();
         return found ? S_OK : S_FALSE;
     });

@@ -29,6 +29,7 @@
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/ContourIndex.h"
+#include "outside/chartengine/store/DetailLevels.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
 #include "outside/sqlite/Connection.h"
@@ -1452,6 +1453,26 @@ TEST_F(ManyCellsFrame, KeptPixelsOfCellsServeOnlyFramesThatPaintThemAlike)
     EXPECT_EQ(KeptDataSetPictures::instance().taken(), taken);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, fresh());
+}
+
+// After a frame keeps the part of the scene made of each cell, a frame at another display scale of
+// the same level, which no part serves (a zoom step out, taken from the objects the store kept; a
+// step in, whose SCAMIN those do not serve, read again), draws the picture a store just opened
+// draws, as does the first scale again.
+TEST_F(ManyCellsFrame, AFrameAtAnotherScaleOfTheLevelAfterTheCellsPartsAreKeptDrawsAsAStoreJustOpened)
+{
+    request.size = QSize(480, 720);
+    const auto drawn = [&](int32_t scale) {
+        request.geometry.scale = scale;
+        return drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+    };
+    drawn(1500000);  // the cells' parts kept
+    for (const int32_t scale : {1800000, 1200000, 1500000}) {
+        SCOPED_TRACE(scale);
+        ASSERT_EQ(store::detailLevelFor(uint32_t(scale)), store::detailLevelFor(1500000u));
+        const QImage kept = drawn(scale);
+        EXPECT_EQ(kept, fresh());
+    }
 }
 
 // Cells taken without their geometry, their kept pixels standing for it, are given it where the

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <limits>
 #include <optional>
 #include <map>
@@ -872,14 +873,16 @@ TEST_F(DatabaseTest, ReopensWithItsContents)
 
 // A kept safety contour index goes with every write of its data set or of the data set's
 // objects, and only with those; a store made before indexes were kept reads none and takes one.
+// Whether one is kept is told alike without its bytes.
 TEST_F(DatabaseTest, AKeptContourIndexGoesWithEveryWriteOfItsDataSet)
 {
     const std::vector<uint8_t> bytes{1, 2, 3, 4};
     const auto keep = [&](const GeoId& set) { return db->keepContourIndex(set, [&] { return bytes; }); };
     const auto kept = [&](const GeoId& set) {
         std::vector<uint8_t> out;
-        const HRESULT hr = db->keptContourIndex(set, out);
+        const HRESULT hr = db->keptContourIndex(set, [&](std::span<const uint8_t> bytes) { out.assign(bytes.begin(), bytes.end()); });
         EXPECT_EQ(hr == S_OK, !out.empty());
+        EXPECT_EQ(db->keptContourIndex(set, nullptr), hr);
         return hr == S_OK && out == bytes;
     };
     ASSERT_EQ(keep(overview.id), S_OK);
@@ -940,8 +943,7 @@ TEST_F(DatabaseTest, AnIndexIsNotKeptWhenAnotherConnectionWroteWhileItWasRead)
         return std::vector<uint8_t>{1};
     });
     EXPECT_EQ(hr, E_FAIL);
-    std::vector<uint8_t> out;
-    EXPECT_EQ(db->keptContourIndex(harbour.id, out), S_FALSE);
+    EXPECT_EQ(db->keptContourIndex(harbour.id, [](std::span<const uint8_t>) { ADD_FAILURE() << "none is kept"; }), S_FALSE);
 }
 
 }  // namespace
