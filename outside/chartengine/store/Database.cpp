@@ -1237,6 +1237,9 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         // Every row read: the runs, cut in the rows' order, give the objects in turn.
         if (gather && !ended && std::find(geometryBytes.begin(), geometryBytes.end(), store::RowWork::kNotRead) == geometryBytes.end()) {
             std::vector<store::KeptObject> objects;
+            size_t count = 0;
+            for (const std::vector<store::KeptObject>& run : gathered) count += run.size();
+            objects.reserve(count);
             for (std::vector<store::KeptObject>& run : gathered) std::move(run.begin(), run.end(), std::back_inserter(objects));
             keepRead(std::move(objects), rows, dataSet, level, displayScale, version);
         }
@@ -1428,6 +1431,7 @@ void Database::keepRead(std::vector<store::KeptObject>&& objects, std::span<cons
 {
     store::KeptDataSet read;
     read.objects = std::move(objects);
+    read.objects.shrink_to_fit();  // kept long: no room beyond what was read
     read.covered.assign(rows.begin(), rows.end());
     read.shownFrom = displayScale;
     // Kept only when nothing was written meanwhile: then the view they were read in is the revision's.
