@@ -417,6 +417,15 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
             own[k].any = !lines->empty();
         }
     });
+    // The scene grows once, to what the lines add: grown line by line, its points would be
+    // held twice at some step, in a buffer up to twice as large as they need.
+    size_t points = scene.points.size(), parts = scene.partEnds.size();
+    for (const Made& m : own) {
+        points += m.lines.points.size();
+        parts += m.lines.partEnds.size();
+    }
+    scene.points.reserve(points);
+    scene.partEnds.reserve(parts);
     for (size_t k = 0; k < made.size(); ++k) {
         SceneDataSet& s = scene.dataSets[made[k]];
         const uint32_t pointBase = uint32_t(scene.points.size());

@@ -10,6 +10,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/ObjectNumbers.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "outside/sqlite/BlobReader.h"
 #include "platform/threads/PartPool.h"
 
 namespace ce {
@@ -40,13 +41,15 @@ void appendWords(std::vector<uint8_t>& out, const std::vector<T>& values)
     if (!values.empty()) std::memcpy(out.data() + at, values.data(), values.size() * sizeof(T));
 }
 
+// Reads `count` words from `at` on into `out` (sized to them), `at` moved past them; false when
+// fewer are left.
 template <typename T>
-bool takeWords(std::span<const uint8_t>& in, size_t count, std::vector<T>& out)
+bool takeWords(const korvan::sql::BlobReader& in, size_t& at, size_t count, std::vector<T>& out)
 {
-    if (count > in.size() / sizeof(T)) return false;
+    if (count > (in.Size() - at) / sizeof(T)) return false;
     out.resize(count);
-    if (count) std::memcpy(out.data(), in.data(), count * sizeof(T));
-    in = in.subspan(count * sizeof(T));
+    in.Read(at, std::span<uint8_t>(reinterpret_cast<uint8_t*>(out.data()), count * sizeof(T)));
+    at += count * sizeof(T);
     return true;
 }
 
@@ -221,16 +224,16 @@ std::vector<uint8_t> ContourIndex::packed() const
     return out;
 }
 
-std::shared_ptr<ContourIndex> ContourIndex::unpacked(std::span<const uint8_t> bytes)
+std::shared_ptr<ContourIndex> ContourIndex::unpacked(const korvan::sql::BlobReader& bytes)
 {
     uint32_t header[3] = {};
-    if (bytes.size() < sizeof header) return nullptr;
-    std::memcpy(header, bytes.data(), sizeof header);
+    if (bytes.Size() < sizeof header) return nullptr;
+    bytes.Read(0, std::span<uint8_t>(reinterpret_cast<uint8_t*>(header), sizeof header));
     if (header[0] != kPackedMagic) return nullptr;
-    bytes = bytes.subspan(sizeof header);
+    size_t at = sizeof header;
     auto index = std::make_shared<ContourIndex>();
-    if (!takeWords(bytes, header[1], index->rings_) || !takeWords(bytes, header[2], index->points_) ||
-        !takeWords(bytes, header[2], index->besides_) || !bytes.empty())
+    if (!takeWords(bytes, at, header[1], index->rings_) || !takeWords(bytes, at, header[2], index->points_) ||
+        !takeWords(bytes, at, header[2], index->besides_) || at != bytes.Size())
         return nullptr;
     for (const Ring& run : index->rings_)
         if (run.first > index->points_.size() || run.count > index->points_.size() - run.first) return nullptr;
@@ -271,7 +274,7 @@ std::shared_ptr<ContourIndex> readContourIndex(Database& db, const GeoId& set, k
 std::shared_ptr<ContourIndex> keptContourIndex(Database& db, const GeoId& set)
 {
     std::shared_ptr<ContourIndex> index;
-    if (db.keptContourIndex(set, [&](std::span<const uint8_t> bytes) { index = ContourIndex::unpacked(bytes); }) != korvan::win::S_OK)
+    if (db.keptContourIndex(set, [&](const korvan::sql::BlobReader& bytes) { index = ContourIndex::unpacked(bytes); }) != korvan::win::S_OK)
         return nullptr;
     return index;
 }

@@ -22,6 +22,7 @@
 
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+#include "outside/sqlite/BlobReader.h"
 
 namespace korvan::threads {
 class PartPool;
@@ -50,9 +51,10 @@ public:
     ContourLines linesAt(double displayedContour) const;
     size_t bytes() const;
 
-    // A finished index as the store keeps it, and back; null from bytes that are not one.
+    // A finished index as the store keeps it, and back, read in pieces straight into the index's
+    // own storage; null from bytes that are not one. Throws what the reader throws.
     std::vector<uint8_t> packed() const;
-    static std::shared_ptr<ContourIndex> unpacked(std::span<const uint8_t> bytes);
+    static std::shared_ptr<ContourIndex> unpacked(const korvan::sql::BlobReader& bytes);
 
     // An undirected edge between two vertices.
     struct Segment {

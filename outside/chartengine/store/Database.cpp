@@ -678,18 +678,19 @@ void Database::dropKeptContourIndex(const GeoId& dataSet)
     drop.Bind(1, bytesOf(dataSet)).Run();
 }
 
-HRESULT Database::keptContourIndex(const GeoId& dataSet, const std::function<void(std::span<const uint8_t>)>& read)
+HRESULT Database::keptContourIndex(const GeoId& dataSet, const std::function<void(const korvan::sql::BlobReader&)>& read)
 {
     return guarded("Database::keptContourIndex", [&] {
         if (!keepsContourIndexes()) return S_FALSE;
         // Through a connection of its own: the store's connection, which every thread shares,
         // is not held while the index is read, nor its page cache filled with it.
         const store::ReadConnections::Lease reader = readers_->lease();
-        const store::StatementPool::Lease get = reader.reads().lease(read ? "SELECT content FROM contour_index WHERE dataset = ?"
-                                                                          : "SELECT 1 FROM contour_index WHERE dataset = ?");
+        const store::StatementPool::Lease get = reader.reads().lease("SELECT rowid FROM contour_index WHERE dataset = ?");
         get->Bind(1, bytesOf(dataSet));
         const bool found = get->Step();
-        if (found && read) read(get->BlobView(0));
+        // Opened while the row's read stands, so that it reads the row found; its bytes go to
+        // `read` piece by piece, not copied whole into a column's value first.
+        if (found && read) read(korvan::sql::BlobReader(reader.connection(), "contour_index", "content", get->Int(0)));
         get->Reset();
         return found ? S_OK : S_FALSE;
     });
@@ -1236,6 +1237,9 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         // Every row read: the runs, cut in the rows' order, give the objects in turn.
         if (gather && !ended && std::find(geometryBytes.begin(), geometryBytes.end(), store::RowWork::kNotRead) == geometryBytes.end()) {
             std::vector<store::KeptObject> objects;
+            size_t count = 0;
+            for (const std::vector<store::KeptObject>& run : gathered) count += run.size();
+            objects.reserve(count);
             for (std::vector<store::KeptObject>& run : gathered) std::move(run.begin(), run.end(), std::back_inserter(objects));
             keepRead(std::move(objects), rows, dataSet, level, displayScale, version);
         }
@@ -1427,6 +1431,7 @@ void Database::keepRead(std::vector<store::KeptObject>&& objects, std::span<cons
 {
     store::KeptDataSet read;
     read.objects = std::move(objects);
+    read.objects.shrink_to_fit();  // kept long: no room beyond what was read
     read.covered.assign(rows.begin(), rows.end());
     read.shownFrom = displayScale;
     // Kept only when nothing was written meanwhile: then the view they were read in is the revision's.

@@ -25,6 +25,7 @@
 #include "outside/chartengine/store/RowWork.h"
 #include "outside/chartengine/store/SetPlaces.h"
 #include "outside/chartengine/store/StatementPool.h"
+#include "outside/sqlite/BlobReader.h"
 #include "platform/win/Com.h"
 
 namespace korvan::sql {
@@ -153,11 +154,12 @@ public:
     HRESULT setHistory(const std::string& cell, const std::vector<UpdateStep>& steps);
 
     // The safety contour index kept with a data set (store/ContourIndex.h packs it), handed to
-    // `read` as the row is read (the bytes go when it returns): S_FALSE (`read` not called) when
-    // none is kept, as in a store made before they were kept; every write of the data set or of
-    // its objects drops it. Read through a read connection of its own (store/ReadConnections.h).
-    // A null `read`: only whether one is kept, its bytes not read.
-    HRESULT keptContourIndex(const GeoId& dataSet, const std::function<void(std::span<const uint8_t>)>& read);
+    // `read` as a reader of its bytes, which `read` takes in pieces straight from the store's
+    // pages (the reader goes when it returns): S_FALSE (`read` not called) when none is kept, as
+    // in a store made before they were kept; every write of the data set or of its objects drops
+    // it. Read through a read connection of its own (store/ReadConnections.h). A null `read`: only
+    // whether one is kept, its bytes not read.
+    HRESULT keptContourIndex(const GeoId& dataSet, const std::function<void(const korvan::sql::BlobReader&)>& read);
     // Keeps what `make` gives (nothing when empty: S_FALSE) as the index of the data set. What
     // `make` reads through this database and the keeping are one transaction, so that a write
     // through another connection meanwhile fails the keeping (E_FAIL, nothing kept); writes of

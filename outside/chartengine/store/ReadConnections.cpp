@@ -62,6 +62,8 @@ ReadConnections::Lease::~Lease()
 
 StatementPool& ReadConnections::Lease::reads() const { return reader_->reads; }
 
+const korvan::sql::Connection& ReadConnections::Lease::connection() const { return reader_->db; }
+
 void ReadConnections::Lease::holdView()
 {
     // A deferred transaction takes its view at its first read: the schema's first page.

@@ -37,6 +37,8 @@ public:
         ~Lease();
         // The connection's prepared reads.
         StatementPool& reads() const;
+        // The connection itself, for what is read other than through a statement.
+        const korvan::sql::Connection& connection() const;
         // Begins a read transaction and takes its view of the store at once: every read of the
         // lease sees the store as it stands now, until the lease ends. Throws korvan::sql::Error.
         void holdView();

@@ -1,3 +1,4 @@
+#include "outside/sqlite/BlobReader.h"
 #include "outside/sqlite/Statement.h"
 #include "outside/sqlite/Transaction.h"
 #include "tests/TestSupport.h"
@@ -5,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace korvan::sql::test {
 
@@ -155,6 +159,33 @@ TEST_F(SqliteTest, StaticBindingReadsTheCallersBytesWithoutACopy) {
     blank.BindStaticBlob(1, key).Reset();
     ASSERT_TRUE(blank.Step());
     EXPECT_EQ(blank.Int(0), 1);
+}
+
+// A value read in pieces is the value stored, across its overflow pages; a missing row, a
+// column that is not there, a NULL and a read past the value's end throw; an empty value has no bytes.
+TEST_F(SqliteTest, ABlobReadInPiecesIsTheValueStoredAndItsLimitsThrow) {
+    Connection db = OpenDb();
+    db.Exec("CREATE TABLE t(n INTEGER PRIMARY KEY, v BLOB)");
+    std::vector<uint8_t> stored(70000);
+    for (size_t i = 0; i < stored.size(); ++i) stored[i] = uint8_t(i * 13 % 251);
+    Statement put(db, "INSERT INTO t(n, v) VALUES (?1, ?2)");
+    put.BindAll(1, std::span<const uint8_t>(stored)).Run();
+    db.Exec("INSERT INTO t(n, v) VALUES (2, zeroblob(0)), (4, NULL)");
+
+    const BlobReader reader(db, "t", "v", 1);
+    ASSERT_EQ(reader.Size(), stored.size());
+    std::vector<uint8_t> read(stored.size());
+    for (size_t at = 0; at < read.size(); at += 5000)
+        reader.Read(at, std::span(read).subspan(at, std::min<size_t>(5000, read.size() - at)));
+    EXPECT_EQ(read, stored);
+    reader.Read(stored.size(), {});  // nothing from the end
+    std::array<uint8_t, 2> two{};
+    EXPECT_THROW(reader.Read(stored.size() - 1, two), Error);
+    EXPECT_THROW(reader.Read(stored.size() + 1, std::span(two).first(1)), Error);
+    EXPECT_EQ(BlobReader(db, "t", "v", 2).Size(), 0u);
+    EXPECT_THROW(BlobReader(db, "t", "v", 3), Error);
+    EXPECT_THROW(BlobReader(db, "t", "v", 4), Error);
+    EXPECT_THROW(BlobReader(db, "t", "w", 1), Error);
 }
 
 TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {

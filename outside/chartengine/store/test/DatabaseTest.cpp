@@ -876,11 +876,18 @@ TEST_F(DatabaseTest, ReopensWithItsContents)
 // Whether one is kept is told alike without its bytes.
 TEST_F(DatabaseTest, AKeptContourIndexGoesWithEveryWriteOfItsDataSet)
 {
-    const std::vector<uint8_t> bytes{1, 2, 3, 4};
+    // Over several of the store's pages, read back in two pieces.
+    std::vector<uint8_t> bytes(40000);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 7 % 251);
     const auto keep = [&](const GeoId& set) { return db->keepContourIndex(set, [&] { return bytes; }); };
     const auto kept = [&](const GeoId& set) {
         std::vector<uint8_t> out;
-        const HRESULT hr = db->keptContourIndex(set, [&](std::span<const uint8_t> bytes) { out.assign(bytes.begin(), bytes.end()); });
+        const HRESULT hr = db->keptContourIndex(set, [&](const korvan::sql::BlobReader& in) {
+            out.resize(in.Size());
+            const size_t first = std::min<size_t>(out.size(), 17000);
+            in.Read(0, std::span(out).first(first));
+            in.Read(first, std::span(out).subspan(first));
+        });
         EXPECT_EQ(hr == S_OK, !out.empty());
         EXPECT_EQ(db->keptContourIndex(set, nullptr), hr);
         return hr == S_OK && out == bytes;
@@ -943,7 +950,7 @@ TEST_F(DatabaseTest, AnIndexIsNotKeptWhenAnotherConnectionWroteWhileItWasRead)
         return std::vector<uint8_t>{1};
     });
     EXPECT_EQ(hr, E_FAIL);
-    EXPECT_EQ(db->keptContourIndex(harbour.id, [](std::span<const uint8_t>) { ADD_FAILURE() << "none is kept"; }), S_FALSE);
+    EXPECT_EQ(db->keptContourIndex(harbour.id, [](const korvan::sql::BlobReader&) { ADD_FAILURE() << "none is kept"; }), S_FALSE);
 }
 
 }  // namespace
