@@ -1772,6 +1772,79 @@ TEST_F(NoaaFrame, BandsPaintThePixelsOfOnePainter)
         }
 }
 
+// The NOAA chart at 1:200 000 played over a picture of stale pixels that the play is to clear
+// first (DrawContext::clearFirst): `scene` false plays a draw that collected nothing, `projection`
+// false a context the play refuses. The play's result, and whether the context still asks for
+// the clear afterwards, in `result` and `stillToClear`.
+QImage playedOverStalePixels(const std::shared_ptr<Database>& db, const SnapshotRequest& request, bool scene, bool projection,
+                             HRESULT& result, bool& stillToClear)
+{
+    Projection view;
+    view.setScreenSize(request.size);
+    if (view.put(request.geometry) < 0) return {};
+    Viewport viewport;
+    QImage image(request.size, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    QPainter painter(&image);
+    PresentationLibrary library;
+    Draw draw;
+    std::vector<uint32_t> colours;
+    library.colours(request.scheme, colours);
+    draw.setColours(colours);
+    DrawContext ctx{&painter, view.screenRect(), &draw, &view, &viewport, nullptr};
+    ctx.clearedTo = FrameBackground::plain(tokenColour(NODTA, request.scheme).rgba());
+    ctx.clearFirst = tokenColour(NODTA, request.scheme).rgba();
+    if (scene) {
+        GeoRect area{};
+        view.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
+        auto query = std::make_shared<Query>(db);
+        query->setScaleRange(geo::GeoCover(area), uint32_t(view.scale() * 0.83333333333333336), uint32_t(view.scale()), -1);
+        query->open();
+        if (library.queryDraw({query}, ctx, request.properties) < 0) return {};
+    }
+    if (!projection) ctx.projection = nullptr;
+    result = draw.play(ctx, request.properties);
+    stillToClear = ctx.clearFirst.has_value();
+    draw.endDrawing();
+    return image;
+}
+
+// A play clears a picture still to be cleared before it paints anything: painted in bands, every
+// band's rows (the frame is the one painted in one piece over a cleared picture); with nothing to
+// paint, the whole picture; and it says so by taking the request back. A play refused before it
+// paints leaves the picture and the request to its caller.
+TEST_F(NoaaFrame, APlayClearsThePictureStillToBeClearedBeforeItPaints)
+{
+    request.geometry.scale = 200000;
+    for (int32_t scheme : {kDayBright, kNight}) {
+        SCOPED_TRACE(testing::Message() << "scheme " << scheme);
+        request.scheme = scheme;
+        const QRgb none = tokenColour(NODTA, scheme).rgb();
+        HRESULT result = korvan::win::S_FALSE;
+        bool stillToClear = true;
+        const QImage banded = playedOverStalePixels(db, request, true, true, result, stillToClear);
+        EXPECT_EQ(result, S_OK);
+        EXPECT_FALSE(stillToClear);
+        const QImage whole = drawnInOnePiece(db, request);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_EQ(differingPixels(banded, whole), 0);
+
+        const QImage empty = playedOverStalePixels(db, request, false, true, result, stillToClear);
+        EXPECT_EQ(result, S_OK);
+        EXPECT_FALSE(stillToClear);
+        int notCleared = 0;
+        for (int y = 0; y < empty.height(); ++y)
+            for (int x = 0; x < empty.width(); ++x) notCleared += empty.pixel(x, y) != none;
+        EXPECT_EQ(notCleared, 0);
+
+        const QImage refused = playedOverStalePixels(db, request, false, false, result, stillToClear);
+        EXPECT_EQ(result, korvan::win::E_POINTER);
+        EXPECT_TRUE(stillToClear);
+        EXPECT_EQ(refused.pixel(0, 0), QColor(255, 0, 255).rgb());
+        EXPECT_EQ(refused.pixel(refused.width() - 1, refused.height() - 1), QColor(255, 0, 255).rgb());
+    }
+}
+
 // Cells side by side, whose clips share no pixel, are painted at once, each by a painter of its
 // own (the busiest cut into bands of its rows): the frame is the one painted in one piece.
 TEST(DrawApart, CellsSideBySidePaintTheFrameOfOnePiece)
