@@ -1714,30 +1714,44 @@ int differingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
-QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
+// The chart of the request played onto `painter`'s picture by a draw object of its own, its
+// scene collected unless `collect` is false, the context given to `prepare` before the play and
+// to `played` after it: the play's result.
+HRESULT playedOnto(QPainter& painter, const std::shared_ptr<Database>& db, const SnapshotRequest& request, bool collect,
+                   const std::function<void(DrawContext&)>& prepare, const std::function<void(const DrawContext&)>& played)
 {
     Projection projection;
     projection.setScreenSize(request.size);
-    if (projection.put(request.geometry) < 0) return {};
+    if (projection.put(request.geometry) < 0) return korvan::win::E_INVALIDARG;
     Viewport viewport;
-    QImage image(request.size, QImage::Format_RGB32);
-    image.fill(tokenColour(NODTA, request.scheme));
-    QPainter painter(&image);
-    painter.setClipRect(image.rect());
     PresentationLibrary library;
     Draw draw;
     std::vector<uint32_t> colours;
     library.colours(request.scheme, colours);
     draw.setColours(colours);
     DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, nullptr};
-    GeoRect area{};
-    projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
-    auto query = std::make_shared<Query>(db);
-    query->setScaleRange(geo::GeoCover(area), uint32_t(projection.scale() * 0.83333333333333336), uint32_t(projection.scale()), -1);
-    query->open();
-    if (library.queryDraw({query}, ctx, request.properties) < 0 || draw.play(ctx, request.properties) < 0) return {};
+    if (collect) {
+        GeoRect area{};
+        projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
+        auto query = std::make_shared<Query>(db);
+        query->setScaleRange(geo::GeoCover(area), uint32_t(projection.scale() * 0.83333333333333336), uint32_t(projection.scale()), -1);
+        query->open();
+        if (const HRESULT hr = library.queryDraw({query}, ctx, request.properties); hr < 0) return hr;
+    }
+    prepare(ctx);
+    const HRESULT hr = draw.play(ctx, request.properties);
+    played(ctx);
     draw.endDrawing();
-    return image;
+    return hr;
+}
+
+QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
+{
+    QImage image(request.size, QImage::Format_RGB32);
+    image.fill(tokenColour(NODTA, request.scheme));
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    return playedOnto(painter, db, request, true, [](DrawContext&) {}, [](const DrawContext&) {}) < 0 ? QImage() : image;
 }
 
 // Painted in bands of rows on the paint threads, the NOAA chart gives the pixels of one painter,
@@ -1772,40 +1786,22 @@ TEST_F(NoaaFrame, BandsPaintThePixelsOfOnePainter)
         }
 }
 
-// The NOAA chart at 1:200 000 played over a picture of stale pixels that the play is to clear
-// first (DrawContext::clearFirst): `scene` false plays a draw that collected nothing, `projection`
-// false a context the play refuses. The play's result, and whether the context still asks for
-// the clear afterwards, in `result` and `stillToClear`.
-QImage playedOverStalePixels(const std::shared_ptr<Database>& db, const SnapshotRequest& request, bool scene, bool projection,
+// The chart of the request played over a picture of stale pixels that the play is to clear first
+// (DrawContext::clearFirst), its scene collected unless `collect` is false, the projection taken
+// from the context (a play refused) where `refused`: the play's result, and whether the context
+// still asks for the clear afterwards, in `result` and `stillToClear`.
+QImage playedOverStalePixels(const std::shared_ptr<Database>& db, const SnapshotRequest& request, bool collect, bool refused,
                              HRESULT& result, bool& stillToClear)
 {
-    Projection view;
-    view.setScreenSize(request.size);
-    if (view.put(request.geometry) < 0) return {};
-    Viewport viewport;
     QImage image(request.size, QImage::Format_RGB32);
     image.fill(QColor(255, 0, 255));
     QPainter painter(&image);
-    PresentationLibrary library;
-    Draw draw;
-    std::vector<uint32_t> colours;
-    library.colours(request.scheme, colours);
-    draw.setColours(colours);
-    DrawContext ctx{&painter, view.screenRect(), &draw, &view, &viewport, nullptr};
-    ctx.clearedTo = FrameBackground::plain(tokenColour(NODTA, request.scheme).rgba());
-    ctx.clearFirst = tokenColour(NODTA, request.scheme).rgba();
-    if (scene) {
-        GeoRect area{};
-        view.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
-        auto query = std::make_shared<Query>(db);
-        query->setScaleRange(geo::GeoCover(area), uint32_t(view.scale() * 0.83333333333333336), uint32_t(view.scale()), -1);
-        query->open();
-        if (library.queryDraw({query}, ctx, request.properties) < 0) return {};
-    }
-    if (!projection) ctx.projection = nullptr;
-    result = draw.play(ctx, request.properties);
-    stillToClear = ctx.clearFirst.has_value();
-    draw.endDrawing();
+    const auto prepare = [&](DrawContext& ctx) {
+        ctx.clearedTo = FrameBackground::plain(tokenColour(NODTA, request.scheme).rgba());
+        ctx.clearFirst = tokenColour(NODTA, request.scheme).rgba();
+        if (refused) ctx.projection = nullptr;
+    };
+    result = playedOnto(painter, db, request, collect, prepare, [&](const DrawContext& ctx) { stillToClear = ctx.clearFirst.has_value(); });
     return image;
 }
 
@@ -1822,14 +1818,14 @@ TEST_F(NoaaFrame, APlayClearsThePictureStillToBeClearedBeforeItPaints)
         const QRgb none = tokenColour(NODTA, scheme).rgb();
         HRESULT result = korvan::win::S_FALSE;
         bool stillToClear = true;
-        const QImage banded = playedOverStalePixels(db, request, true, true, result, stillToClear);
+        const QImage banded = playedOverStalePixels(db, request, true, false, result, stillToClear);
         EXPECT_EQ(result, S_OK);
         EXPECT_FALSE(stillToClear);
         const QImage whole = drawnInOnePiece(db, request);
         ASSERT_FALSE(whole.isNull());
         EXPECT_EQ(differingPixels(banded, whole), 0);
 
-        const QImage empty = playedOverStalePixels(db, request, false, true, result, stillToClear);
+        const QImage empty = playedOverStalePixels(db, request, false, false, result, stillToClear);
         EXPECT_EQ(result, S_OK);
         EXPECT_FALSE(stillToClear);
         int notCleared = 0;
@@ -1837,7 +1833,7 @@ TEST_F(NoaaFrame, APlayClearsThePictureStillToBeClearedBeforeItPaints)
             for (int x = 0; x < empty.width(); ++x) notCleared += empty.pixel(x, y) != none;
         EXPECT_EQ(notCleared, 0);
 
-        const QImage refused = playedOverStalePixels(db, request, false, false, result, stillToClear);
+        const QImage refused = playedOverStalePixels(db, request, false, true, result, stillToClear);
         EXPECT_EQ(result, korvan::win::E_POINTER);
         EXPECT_TRUE(stillToClear);
         EXPECT_EQ(refused.pixel(0, 0), QColor(255, 0, 255).rgb());
