@@ -61,9 +61,10 @@ struct DrawContext {
     const Viewport* viewport = nullptr;  // null: no rotation
     DisplayList* info = nullptr;
     // The background every pixel of the painter's picture was cleared to before the chart is
-    // played on it (a plain colour or a tile), where one was: the pixels that data sets paint
-    // over it alone are then kept for later frames (pictures/KeptDataSetPictures.h), and taken
-    // where they lie over the same background. None: something else lies under the chart.
+    // played on it, or is cleared to before anything is painted (clearFirst), a plain colour or a
+    // tile, where one was: the pixels that data sets paint over it alone are then kept for later
+    // frames (pictures/KeptDataSetPictures.h), and taken where they lie over the same background.
+    // None: something else lies under the chart.
     std::optional<FrameBackground> clearedTo;
     // A plain colour (ARGB, opaque) the painter's picture is still to be cleared to: the play
     // clears every pixel to it before it paints anything, and then resets this. Where the play
