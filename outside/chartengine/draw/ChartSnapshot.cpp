@@ -29,8 +29,11 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
 
     DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, request.info};
     const QRect& r = ctx.rect;
-    fillFrame(image, tokenColour(NODTA, request.scheme));
-    ctx.clearedTo = FrameBackground::plain(tokenColour(NODTA, request.scheme).rgba());
+    // Cleared by the play as it paints (each band of rows by its painter), or here where it ends
+    // before it paints.
+    const QColor background = tokenColour(NODTA, request.scheme);
+    ctx.clearedTo = FrameBackground::plain(background.rgba());
+    ctx.clearFirst = background.rgba();
     if (request.info) request.info->clear();
 
     // The query area: the rotated screen's bounding square in the plane.
@@ -44,6 +47,7 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
     if (HRESULT hr = library.queryDraw({query}, ctx, request.properties); hr < 0)
         korvan::win::Trace("drawChart", "QueryDrawExt failed");
     if (HRESULT hr = draw.play(ctx, request.properties); hr < 0) korvan::win::Trace("drawChart", "Play failed");
+    if (ctx.clearFirst) fillFrame(image, background);
     draw.endDrawing();
     draw.disconnect(cookie);
     return image;

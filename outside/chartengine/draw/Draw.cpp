@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPolygonF>
 #include <array>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
@@ -102,6 +104,20 @@ QImage* plainFrameOf(QPainter& dc)
     const bool plain = frame && (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
                        !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
     return plain ? frame : nullptr;
+}
+
+// Sets the pixels of the painter's picture to `colour`: a picture as fillFrame sets it, another
+// device's through the painter (inside its clip), over whatever they hold.
+void clearPicture(QPainter& dc, const QColor& colour)
+{
+    QPaintDevice* const device = dc.device();
+    if (!device) return;
+    if (device->devType() == QInternal::Image) return fillFrame(*static_cast<QImage*>(device), colour);
+    dc.save();
+    dc.resetTransform();
+    dc.setCompositionMode(QPainter::CompositionMode_Source);
+    dc.fillRect(QRect(0, 0, device->width(), device->height()), colour);
+    dc.restore();
 }
 
 // The look of a frame over a picture cleared to `cleared` whose first priorities, up to the first a
@@ -352,7 +368,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     QPainter& dc = *ctx.dc;
     dc.save();
     ScenePainting painting(scene, shown, clip, cut, contours, colours, depths);
-    paintItems(ctx, painting, sinks, kept);
+    paintItems(ctx, painting, sinks, kept, std::exchange(ctx.clearFirst, std::nullopt));
     drawChartTexts(dc, scene, shown, clip, colours, properties);
     for (const auto& layer : layers) {
         dc.save();
@@ -442,7 +458,8 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
     return contours;
 }
 
-void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks, const KeptPixels& kept)
+void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks, const KeptPixels& kept,
+                      std::optional<uint32_t> clearFirst)
 {
     QPainter& dc = *ctx.dc;
     korvan::threads::PartPool& pool = store::frameThreads();
@@ -490,12 +507,23 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     // The sinks paint between priorities through the context's painter: the bands join only after
     // the priorities whose phases the sinks paint at, and once at the end.
     const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
+    // The picture still to be cleared is cleared here, or band by band by the band's painter.
+    const QColor clearTo = clearFirst ? QColor::fromRgba(*clearFirst) : QColor();
+    if (clearFirst && edges.size() <= 2) clearPicture(dc, clearTo);
+    uchar* const pixels = clearFirst && edges.size() > 2 ? frame->bits() : nullptr;  // the frame's own, detached here on the caller
     for (int first = 0, end = 0; first < ScenePainting::kPriorities; first = end) {
         end = first + 1;
         while (!joins[size_t(end - 1)]) ++end;
         if (edges.size() > 2) {
             onOwnPainters(edges.size() - 1, edges.size() - 1, [&](const DrawContext& own, size_t b) {
                 const QRect rows(0, edges[b], frame->width(), edges[b + 1] - edges[b]);
+                // The band's rows are cleared by the painter that paints them, before the first
+                // priorities: that costs no painter's waking of its own.
+                if (clearFirst && first == 0) {
+                    QImage band(pixels + qsizetype(rows.top()) * frame->bytesPerLine(), rows.width(), rows.height(),
+                                frame->bytesPerLine(), frame->format());
+                    band.fill(clearTo);
+                }
                 painting.paint(own, first, end, &rows);
             });
         } else if (apart) {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
@@ -121,8 +122,10 @@ private:
     };
     // Paints the scene's items by priority, raising the phases after each, in bands of rows on
     // the paint pool's threads where the painter allows it, else through the context's painter.
+    // With `clearFirst`, every pixel of the painter's picture is first cleared to that colour
+    // (DrawContext::clearFirst).
     static void paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks,
-                           const KeptPixels& kept);
+                           const KeptPixels& kept, std::optional<uint32_t> clearFirst);
     static void phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value);
 
     mutable std::mutex lock_;

@@ -61,10 +61,17 @@ struct DrawContext {
     const Viewport* viewport = nullptr;  // null: no rotation
     DisplayList* info = nullptr;
     // The background every pixel of the painter's picture was cleared to before the chart is
-    // played on it (a plain colour or a tile), where one was: the pixels that data sets paint
-    // over it alone are then kept for later frames (pictures/KeptDataSetPictures.h), and taken
-    // where they lie over the same background. None: something else lies under the chart.
+    // played on it, or is cleared to before anything is painted (clearFirst), a plain colour or a
+    // tile, where one was: the pixels that data sets paint over it alone are then kept for later
+    // frames (pictures/KeptDataSetPictures.h), and taken where they lie over the same background.
+    // None: something else lies under the chart.
     std::optional<FrameBackground> clearedTo;
+    // A plain colour (ARGB, opaque) the painter's picture is still to be cleared to: the play
+    // clears every pixel to it before it paints anything, and then resets this. Where the play
+    // paints in bands of rows, each band's painter clears the band's rows first, so that the
+    // pixels it then paints over lie in its own processor's cache. A play that ends before it
+    // paints (an error) leaves it set, and the picture to its caller to clear.
+    std::optional<uint32_t> clearFirst;
 
     // A position to device pixels of the painter (origin top left, y downwards), the centred
     // origin lying in the middle of `rect`.

@@ -1714,30 +1714,44 @@ int differingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
-QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
+// The chart of the request played onto `painter`'s picture by a draw object of its own, its
+// scene collected unless `collect` is false, the context given to `prepare` before the play and
+// to `played` after it: the play's result.
+HRESULT playedOnto(QPainter& painter, const std::shared_ptr<Database>& db, const SnapshotRequest& request, bool collect,
+                   const std::function<void(DrawContext&)>& prepare, const std::function<void(const DrawContext&)>& played)
 {
     Projection projection;
     projection.setScreenSize(request.size);
-    if (projection.put(request.geometry) < 0) return {};
+    if (projection.put(request.geometry) < 0) return korvan::win::E_INVALIDARG;
     Viewport viewport;
-    QImage image(request.size, QImage::Format_RGB32);
-    image.fill(tokenColour(NODTA, request.scheme));
-    QPainter painter(&image);
-    painter.setClipRect(image.rect());
     PresentationLibrary library;
     Draw draw;
     std::vector<uint32_t> colours;
     library.colours(request.scheme, colours);
     draw.setColours(colours);
     DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, nullptr};
-    GeoRect area{};
-    projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
-    auto query = std::make_shared<Query>(db);
-    query->setScaleRange(geo::GeoCover(area), uint32_t(projection.scale() * 0.83333333333333336), uint32_t(projection.scale()), -1);
-    query->open();
-    if (library.queryDraw({query}, ctx, request.properties) < 0 || draw.play(ctx, request.properties) < 0) return {};
+    if (collect) {
+        GeoRect area{};
+        projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
+        auto query = std::make_shared<Query>(db);
+        query->setScaleRange(geo::GeoCover(area), uint32_t(projection.scale() * 0.83333333333333336), uint32_t(projection.scale()), -1);
+        query->open();
+        if (const HRESULT hr = library.queryDraw({query}, ctx, request.properties); hr < 0) return hr;
+    }
+    prepare(ctx);
+    const HRESULT hr = draw.play(ctx, request.properties);
+    played(ctx);
     draw.endDrawing();
-    return image;
+    return hr;
+}
+
+QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
+{
+    QImage image(request.size, QImage::Format_RGB32);
+    image.fill(tokenColour(NODTA, request.scheme));
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    return playedOnto(painter, db, request, true, [](DrawContext&) {}, [](const DrawContext&) {}) < 0 ? QImage() : image;
 }
 
 // Painted in bands of rows on the paint threads, the NOAA chart gives the pixels of one painter,
@@ -1770,6 +1784,61 @@ TEST_F(NoaaFrame, BandsPaintThePixelsOfOnePainter)
             ASSERT_FALSE(whole.isNull());
             EXPECT_EQ(differingPixels(banded, whole), 0);
         }
+}
+
+// The chart of the request played over a picture of stale pixels that the play is to clear first
+// (DrawContext::clearFirst), its scene collected unless `collect` is false, the projection taken
+// from the context (a play refused) where `refused`: the play's result, and whether the context
+// still asks for the clear afterwards, in `result` and `stillToClear`.
+QImage playedOverStalePixels(const std::shared_ptr<Database>& db, const SnapshotRequest& request, bool collect, bool refused,
+                             HRESULT& result, bool& stillToClear)
+{
+    QImage image(request.size, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    QPainter painter(&image);
+    const auto prepare = [&](DrawContext& ctx) {
+        ctx.clearedTo = FrameBackground::plain(tokenColour(NODTA, request.scheme).rgba());
+        ctx.clearFirst = tokenColour(NODTA, request.scheme).rgba();
+        if (refused) ctx.projection = nullptr;
+    };
+    result = playedOnto(painter, db, request, collect, prepare, [&](const DrawContext& ctx) { stillToClear = ctx.clearFirst.has_value(); });
+    return image;
+}
+
+// A play clears a picture still to be cleared before it paints anything: painted in bands, every
+// band's rows (the frame is the one painted in one piece over a cleared picture); with nothing to
+// paint, the whole picture; and it says so by taking the request back. A play refused before it
+// paints leaves the picture and the request to its caller.
+TEST_F(NoaaFrame, APlayClearsThePictureStillToBeClearedBeforeItPaints)
+{
+    request.geometry.scale = 200000;
+    for (int32_t scheme : {kDayBright, kNight}) {
+        SCOPED_TRACE(testing::Message() << "scheme " << scheme);
+        request.scheme = scheme;
+        const QRgb none = tokenColour(NODTA, scheme).rgb();
+        HRESULT result = korvan::win::S_FALSE;
+        bool stillToClear = true;
+        const QImage banded = playedOverStalePixels(db, request, true, false, result, stillToClear);
+        EXPECT_EQ(result, S_OK);
+        EXPECT_FALSE(stillToClear);
+        const QImage whole = drawnInOnePiece(db, request);
+        ASSERT_FALSE(whole.isNull());
+        EXPECT_EQ(differingPixels(banded, whole), 0);
+
+        const QImage empty = playedOverStalePixels(db, request, false, false, result, stillToClear);
+        EXPECT_EQ(result, S_OK);
+        EXPECT_FALSE(stillToClear);
+        int notCleared = 0;
+        for (int y = 0; y < empty.height(); ++y)
+            for (int x = 0; x < empty.width(); ++x) notCleared += empty.pixel(x, y) != none;
+        EXPECT_EQ(notCleared, 0);
+
+        const QImage refused = playedOverStalePixels(db, request, false, true, result, stillToClear);
+        EXPECT_EQ(result, korvan::win::E_POINTER);
+        EXPECT_TRUE(stillToClear);
+        EXPECT_EQ(refused.pixel(0, 0), QColor(255, 0, 255).rgb());
+        EXPECT_EQ(refused.pixel(refused.width() - 1, refused.height() - 1), QColor(255, 0, 255).rgb());
+    }
 }
 
 // Cells side by side, whose clips share no pixel, are painted at once, each by a painter of its
