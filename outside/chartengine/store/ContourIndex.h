@@ -22,7 +22,10 @@
 
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/PackedMetrics.h"
-#include "outside/sqlite/BlobReader.h"
+
+namespace korvan::sql {
+class BlobReader;
+}  // namespace korvan::sql
 
 namespace korvan::threads {
 class PartPool;

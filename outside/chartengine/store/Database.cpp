@@ -19,6 +19,7 @@
 #include "outside/chartengine/store/Guarded.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/store/FrameThreads.h"
+#include "outside/sqlite/BlobReader.h"
 #include "outside/sqlite/Statement.h"
 #include "outside/sqlite/Transaction.h"
 #include "platform/win/Trace.h"

@@ -25,10 +25,10 @@
 #include "outside/chartengine/store/RowWork.h"
 #include "outside/chartengine/store/SetPlaces.h"
 #include "outside/chartengine/store/StatementPool.h"
-#include "outside/sqlite/BlobReader.h"
 #include "platform/win/Com.h"
 
 namespace korvan::sql {
+class BlobReader;
 class Connection;
 class Statement;
 class Transaction;

@@ -20,6 +20,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/FrameThreads.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+#include "outside/sqlite/BlobReader.h"
 #include "outside/sqlite/Connection.h"
 #include "tests/TestSupport.h"
 
